@@ -481,22 +481,26 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     DrawRowPads(*this, PcbComp, Fp);
     constexpr bool UseDefinitionSettings = true;
     GenerateThermalPad(PcbComp, N + 1, false, UseDefinitionSettings);
-    if (Fp.ThermalPadGiven) {
-        WarnThermalPadOfNoSize(*this,
-                               ThermalLandColumnsOfNoSize(Fp, DrawnThermalLandSize(UseDefinitionSettings)),
-                               "has no size", UseDefinitionSettings);
-    } else if (cThermalPadOfNoSize(Pkg)) {
-        // Named by the limits that made it none.
-        const std::vector<std::string> Limits = ThermalLimitsOfNoSize(Pkg);
-        const std::string Cause =
-            Limits.size() == 1 ? "has a limit within 0.01 of 0" : "has limits within 0.01 of 0";
-        WarnThermalPadOfNoSize(*this, Limits, Cause, UseDefinitionSettings);
-    } else if (!(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
-        WarnThermalPadOfNoSize(*this, {"E2min", "E2max"},
-                               "is limited to nothing by the inner land span G " + FormatFixed(Fp.Gmin, 2),
-                               UseDefinitionSettings);
-    else if (!cThermalPadOfNoSize(Pkg))
-        WarnThermalPadOfNoSize(*this, {"D2min", "D2max"}, "rounds to nothing", UseDefinitionSettings);
+    // The warning's columns and cause are made only for a land of no size: most rows have none.
+    if (ThermalLandOfNoSize(*this, UseDefinitionSettings)) {
+        if (Fp.ThermalPadGiven) {
+            WarnThermalPadOfNoSize(
+                *this, ThermalLandColumnsOfNoSize(Fp, DrawnThermalLandSize(UseDefinitionSettings)),
+                "has no size", UseDefinitionSettings);
+        } else if (cThermalPadOfNoSize(Pkg)) {
+            // Named by the limits that made it none.
+            const std::vector<std::string> Limits = ThermalLimitsOfNoSize(Pkg);
+            const std::string Cause =
+                Limits.size() == 1 ? "has a limit within 0.01 of 0" : "has limits within 0.01 of 0";
+            WarnThermalPadOfNoSize(*this, Limits, Cause, UseDefinitionSettings);
+        } else if (!(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
+            WarnThermalPadOfNoSize(
+                *this, {"E2min", "E2max"},
+                "is limited to nothing by the inner land span G " + FormatFixed(Fp.Gmin, 2),
+                UseDefinitionSettings);
+        else
+            WarnThermalPadOfNoSize(*this, {"D2min", "D2max"}, "rounds to nothing", UseDefinitionSettings);
+    }
     const int32_t Pin1 = GetPin1Location(N);
     if (Fp.SilkscreenEnabled) {
         const TOutline Silk = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);

@@ -629,7 +629,7 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     if (Pkg.PowerBarsExist) DrawPowerBars(PcbComp, Fp, OX, OY, N);
     constexpr bool UseDefinitionSettings = false;
     GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, UseDefinitionSettings);
-    if (Fp.ThermalPadGiven)
+    if (Fp.ThermalPadGiven && ThermalLandOfNoSize(*this, UseDefinitionSettings))
         WarnThermalPadOfNoSize(*this,
                                ThermalLandColumnsOfNoSize(Fp, DrawnThermalLandSize(UseDefinitionSettings)),
                                "has no size", UseDefinitionSettings);
