@@ -236,7 +236,8 @@ std::optional<std::string_view> TPackage::FindValue(std::string_view AName) cons
         if (const TAskedNames::TAnswer* Known = FColumns->Asked(AName);
             Known != nullptr && (FWatcher == nullptr || Known->Mark == FWatcher->Serial())) {
             const std::optional<std::string_view> Value = ValueAt(Known->Value);
-            if (Value || AName.size() != kPinCountName.size()) return Value;
+            // Of an absent name, only the length and first letter of "PinCount" ask for its alias.
+            if (Value || AName.size() != kPinCountName.size() || FoldChar(AName.front()) != 'P') return Value;
         }
     return FindValueOfAny(AName);
 }
