@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -98,17 +99,19 @@ TDualNoLeadGenerator::TDualNoLeadGenerator(const std::string& ADefsPrefix,
 // ---- Columns of the drawn checks ----
 
 TLandColumns TDualNoLeadGenerator::LandColumns() const {
-    TLandColumns Columns = FamilyColumns().Land;
-    const TPadColumns Pads = PadColumns();
-    AddColumns(Columns.Spacing, Pads.Width);
-    AddColumns(Columns.Spacing, Pads.Length);
-    static constexpr std::string_view cGivenLands[] = {"E2t", "D2t"};
-    AddColumns(Columns.Spacing, cGivenLands);
-    // Across the rows the courtyard is drawn around the outer land span, along them around the
-    // longest body: the shortest plays no part.
-    Columns.Courtyard = "PinCount, Pitch, Emin, Emax, Dmax, V1, V2, CYExcess";
-    Columns.Silkscreen = "Emax, Dmax, A, B, R1, R2";
-    return Columns;
+    return LandColumnsOfClass(typeid(*this), [this] {
+        TLandColumns Columns = FamilyColumns().Land;
+        const TPadColumns Pads = PadColumns();
+        AddColumns(Columns.Spacing, Pads.Width);
+        AddColumns(Columns.Spacing, Pads.Length);
+        static constexpr std::string_view cGivenLands[] = {"E2t", "D2t"};
+        AddColumns(Columns.Spacing, cGivenLands);
+        // Across the rows the courtyard is drawn around the outer land span, along them around the
+        // longest body: the shortest plays no part.
+        Columns.Courtyard = "PinCount, Pitch, Emin, Emax, Dmax, V1, V2, CYExcess";
+        Columns.Silkscreen = "Emax, Dmax, A, B, R1, R2";
+        return Columns;
+    });
 }
 
 // ---- Checks ----
