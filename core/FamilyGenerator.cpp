@@ -194,6 +194,7 @@ bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
     FUnorderedPairs.clear();
     FComparedAt.clear();
     FSignCheckedAt.clear();
+    FNoPairCount = 0;
     FRangeFault = false;
     FCalculationRefused = !PackageValuesPassed || ImplausibleInput();
     FRefusedForImplausibleInputAlone = false;
@@ -264,10 +265,16 @@ void TFamilyGeneratorBase::FinishChain() {
 std::optional<TRecordPair> TFamilyGeneratorBase::FirstRead(
     const long double& Min, const long double& Max, std::vector<const long double*>& At,
     std::vector<std::pair<std::string_view, std::string_view>>* Pairs) {
+    const std::pair<const long double*, const long double*> Lengths{&Min, &Max};
+    const auto NoPairs = FNoPairs.begin() + static_cast<std::ptrdiff_t>(FNoPairCount);
+    if (std::find(FNoPairs.begin(), NoPairs, Lengths) != NoPairs) return std::nullopt;
     const TFamilyColumns& Columns = FamilyColumns();
     std::optional<TRecordPair> Pair =
         Columns.PairAt != nullptr ? Columns.PairAt(*PackageDef(), *FootprintDef(), &Min, &Max) : std::nullopt;
-    if (!Pair) return std::nullopt;
+    if (!Pair) {
+        if (FNoPairCount < FNoPairs.size()) FNoPairs[FNoPairCount++] = Lengths;
+        return std::nullopt;
+    }
     At.push_back(&Min);
     if (Pairs != nullptr) Pairs->emplace_back(Pair->MinColumn, Pair->MaxColumn);
     return Pair;
