@@ -142,6 +142,11 @@ bool CheckCalculatedPadSize(TValueChecks& Checks, TFamilyGeneratorBase& Generato
 // added at its end.
 void AddColumns(std::string& List, std::span<const std::string_view> More);
 
+// Columns with the pull-back's, "L1min" and "L1max", added to those of the courtyard: the
+// pull-back families' outer land span, which the courtyard is drawn around, starts from the
+// pull-back span.
+TLandColumns WithPullbackCourtyard(TLandColumns Columns);
+
 // What Make gives for the generator class Class, made once for each class: a family's land
 // columns depend on its class alone, and the drawing checks ask for them on every row.
 template <class TMake>
