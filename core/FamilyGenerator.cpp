@@ -194,6 +194,7 @@ bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
     FUnorderedPairs.clear();
     FComparedAt.clear();
     FSignCheckedAt.clear();
+    FNoPairCount = 0;
     FRangeFault = false;
     FCalculationRefused = !PackageValuesPassed || ImplausibleInput();
     FRefusedForImplausibleInputAlone = false;
@@ -264,11 +265,16 @@ void TFamilyGeneratorBase::FinishChain() {
 std::optional<TRecordPair> TFamilyGeneratorBase::FirstRead(
     const long double& Min, const long double& Max, std::vector<const long double*>& At,
     std::vector<std::pair<std::string_view, std::string_view>>* Pairs) {
-    if (std::find(At.begin(), At.end(), &Min) != At.end()) return std::nullopt;
+    const std::pair<const long double*, const long double*> Lengths{&Min, &Max};
+    const auto NoPairs = FNoPairs.begin() + static_cast<std::ptrdiff_t>(FNoPairCount);
+    if (std::find(FNoPairs.begin(), NoPairs, Lengths) != NoPairs) return std::nullopt;
     const TFamilyColumns& Columns = FamilyColumns();
     std::optional<TRecordPair> Pair =
         Columns.PairAt != nullptr ? Columns.PairAt(*PackageDef(), *FootprintDef(), &Min, &Max) : std::nullopt;
-    if (!Pair) return std::nullopt;
+    if (!Pair) {
+        if (FNoPairCount < FNoPairs.size()) FNoPairs[FNoPairCount++] = Lengths;
+        return std::nullopt;
+    }
     At.push_back(&Min);
     if (Pairs != nullptr) Pairs->emplace_back(Pair->MinColumn, Pair->MaxColumn);
     return Pair;
@@ -276,11 +282,10 @@ std::optional<TRecordPair> TFamilyGeneratorBase::FirstRead(
 
 TLengthRange TFamilyGeneratorBase::Range(const long double& Min, const long double& Max) {
     const TLengthRange Range{Min, Max};
-    // A chain reads its pairs many times over: one compared before is only taken again.
-    const bool Compared = std::find(FComparedAt.begin(), FComparedAt.end(), &Min) != FComparedAt.end();
     // A bound no page shows cannot be mended there: the pages read that pair either way round.
     if (!PagesShowPair(&Min, &Max) && !PackageDef()->RowValues.FromRow()) return Unordered(Min, Max);
-    if (Compared) return Range;
+    // A chain reads its pairs many times over: one compared before is only taken again.
+    if (std::find(FComparedAt.begin(), FComparedAt.end(), &Min) != FComparedAt.end()) return Range;
     const std::optional<TRecordPair> Pair = FirstRead(Min, Max, FComparedAt, &FComparedPairs);
     if (!Pair) return Range;
     // A pair read either way round before has had its signs checked: they are not told twice.

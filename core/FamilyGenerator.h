@@ -19,6 +19,7 @@
 //     }
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -599,9 +600,13 @@ private:
     std::vector<std::pair<std::string_view, std::string_view>> FComparedPairs, FUnorderedPairs;
     std::vector<const long double*> FComparedAt;     // the minimums' addresses of FComparedPairs
     std::vector<const long double*> FSignCheckedAt;  // of the pairs whose bounds' signs were checked
+    // Lengths read together that FirstRead found to be no pair, the first few, in place: a chain
+    // reads some of them many times, and a batch makes a generator for every row.
+    std::array<std::pair<const long double*, const long double*>, 4> FNoPairs{};
+    size_t FNoPairCount = 0;
     // The pair at Min and Max of the records' tables, noted in At by the address of Min (and in
-    // Pairs, if any) the first time this chain reads it so; none when it is no pair or was read so
-    // already.
+    // Pairs, if any); none when it is no pair. For a pair that At does not hold yet: the callers
+    // have looked.
     std::optional<TRecordPair> FirstRead(const long double& Min, const long double& Max,
                                          std::vector<const long double*>& At,
                                          std::vector<std::pair<std::string_view, std::string_view>>* Pairs);

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 #include "core/MessageManager.h"
@@ -62,26 +61,6 @@ namespace {
 constexpr size_t cMostAskedNames = 1024;
 
 }  // namespace
-
-// The top bits of the product: the names of one reader lie close together, and the low bits of
-// their addresses alone would crowd into runs of slots.
-size_t TAskedNames::SlotOf(const char* AData, size_t ASize) const {
-    const uint64_t Key =
-        (reinterpret_cast<uintptr_t>(AData) ^ (static_cast<uint64_t>(ASize) << 48)) * 0x9E3779B97F4A7C15ULL;
-    return static_cast<size_t>(Key >> FShift);
-}
-
-TAskedNames::TAnswer* TAskedNames::Find(std::string_view AName) const {
-    if (FSlots.empty() || AName.data() == nullptr) return nullptr;
-    const size_t Mask = FSlots.size() - 1;
-    for (size_t Slot = SlotOf(AName.data(), AName.size());; Slot = (Slot + 1) & Mask) {
-        TEntry& Entry = FSlots[Slot];
-        if (Entry.Data == nullptr) return nullptr;
-        if (Entry.Data == AName.data() && Entry.Text.size() == AName.size() &&
-            std::memcmp(Entry.Text.data(), AName.data(), AName.size()) == 0)
-            return &Entry.Answer;
-    }
-}
 
 TAskedNames::TAnswer* TAskedNames::Add(std::string_view AName, int32_t AAnswer) {
     if (AName.data() == nullptr) return nullptr;
@@ -153,20 +132,12 @@ int32_t TPackageColumns::Find(std::string_view AName) const {
     return Find(AName, 0, Tell);
 }
 
-int32_t TPackageColumns::Find(std::string_view AName, uint64_t AWatcher, bool& ATell) const {
-    TAskedNames::TAnswer* Known = FAsked.Find(AName);
-    if (Known == nullptr) {
-        const int32_t Index = Search(AName);
-        Known = FAsked.Add(AName, Index);
-        if (Known == nullptr) {
-            ATell = AWatcher != 0;
-            return Index;
-        }
-    }
-    // A watcher is marked only when told, and serials are never reused: a mark is never wrong.
-    ATell = AWatcher != 0 && Known->Mark != AWatcher;
-    if (ATell) Known->Mark = AWatcher;
-    return Known->Value;
+int32_t TPackageColumns::FindNew(std::string_view AName, uint64_t AWatcher, bool& ATell) const {
+    const int32_t Index = Search(AName);
+    TAskedNames::TAnswer* Known = FAsked.Add(AName, Index);
+    ATell = AWatcher != 0;
+    if (Known != nullptr && ATell) Known->Mark = AWatcher;
+    return Index;
 }
 
 int32_t TPackageColumns::Search(std::string_view AName) const {
@@ -260,6 +231,18 @@ void TPackage::Reserve(size_t AValues, size_t ATextBytes) {
 }
 
 std::optional<std::string_view> TPackage::FindValue(std::string_view AName) const {
+    // Nearly every look-up: a name asked before, of a row whose watcher (if any) was told of it.
+    if (FColumns)
+        if (const TAskedNames::TAnswer* Known = FColumns->Asked(AName);
+            Known != nullptr && (FWatcher == nullptr || Known->Mark == FWatcher->Serial())) {
+            const std::optional<std::string_view> Value = ValueAt(Known->Value);
+            // Of an absent name, only the length and first letter of "PinCount" ask for its alias.
+            if (Value || AName.size() != kPinCountName.size() || FoldChar(AName.front()) != 'P') return Value;
+        }
+    return FindValueOfAny(AName);
+}
+
+std::optional<std::string_view> TPackage::FindValueOfAny(std::string_view AName) const {
     if (!FColumns) {
         if (FWatcher != nullptr) FWatcher->ColumnAsked(AName);
         return std::nullopt;
@@ -268,7 +251,8 @@ std::optional<std::string_view> TPackage::FindValue(std::string_view AName) cons
     const int32_t Column = FColumns->Find(AName, FWatcher != nullptr ? FWatcher->Serial() : 0, Tell);
     if (Tell) FWatcher->ColumnAsked(AName);
     std::optional<std::string_view> Value = ValueAt(Column);
-    if (!Value && SameFolded(AName, kPinCountName)) Value = ValueAt(FColumns->Find(kPinCountAlias));
+    if (!Value && AName.size() == kPinCountName.size() && SameFolded(AName, kPinCountName))
+        Value = ValueAt(FColumns->Find(kPinCountAlias));
     return Value;
 }
 
@@ -278,11 +262,6 @@ bool TPackage::HasEveryColumn() const {
     for (const TSpan& Span : FSpans)
         if (Span.Start == cAbsent) return false;
     return true;
-}
-
-bool TPackage::ValueExists(std::string_view AName) const {
-    const std::optional<std::string_view> Value = FindValue(AName);
-    return Value && !Value->empty();
 }
 
 bool TPackage::GetState_ValueAsString(TMessageManager* AMessageManager, std::string_view AName,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,8 +71,19 @@ public:
         uint64_t Mark = 0;
     };
 
-    // The answer kept for AName, or null.
-    TAnswer* Find(std::string_view AName) const;
+    // The answer kept for AName, or null. In the header: a row's reader asks it for every value.
+    TAnswer* Find(std::string_view AName) const {
+        if (FSlots.empty()) return nullptr;
+        const size_t Mask = FSlots.size() - 1;
+        for (size_t Slot = SlotOf(AName.data(), AName.size());; Slot = (Slot + 1) & Mask) {
+            TEntry& Entry = FSlots[Slot];
+            // A free slot first: a name without text never matches one.
+            if (Entry.Data == nullptr) return nullptr;
+            if (Entry.Data == AName.data() && Entry.Text.size() == AName.size() &&
+                SameBytes(Entry.Text.data(), AName.data(), AName.size()))
+                return &Entry.Answer;
+        }
+    }
     // Keeps AAnswer for AName, unmarked, and answers where; null for a name without text, which is
     // not kept. Valid until the next Add or Clear.
     TAnswer* Add(std::string_view AName, int32_t AAnswer);
@@ -83,7 +95,34 @@ private:
         std::string Text;
         TAnswer Answer;
     };
-    size_t SlotOf(const char* AData, size_t ASize) const;
+    // The top bits of the product: the names of one reader lie close together, and the low bits of
+    // their addresses alone would crowd into runs of slots.
+    size_t SlotOf(const char* AData, size_t ASize) const {
+        const uint64_t Key = (reinterpret_cast<uintptr_t>(AData) ^ (static_cast<uint64_t>(ASize) << 48)) *
+                             0x9E3779B97F4A7C15ULL;
+        return static_cast<size_t>(Key >> FShift);
+    }
+    // Names are short: two overlapping words compare most of them without a call.
+    static bool SameBytes(const char* A, const char* B, size_t ASize) {
+        if (ASize >= 8 && ASize <= 16) return SameWords<uint64_t>(A, B, ASize);
+        if (ASize >= 4 && ASize < 8) return SameWords<uint32_t>(A, B, ASize);
+        if (ASize < 4) {
+            for (size_t I = 0; I < ASize; ++I)
+                if (A[I] != B[I]) return false;
+            return true;
+        }
+        return std::memcmp(A, B, ASize) == 0;
+    }
+    // The first and the last word of texts of one to two words.
+    template <class TWord>
+    static bool SameWords(const char* A, const char* B, size_t ASize) {
+        TWord A0, B0, A1, B1;
+        std::memcpy(&A0, A, sizeof(TWord));
+        std::memcpy(&B0, B, sizeof(TWord));
+        std::memcpy(&A1, A + ASize - sizeof(TWord), sizeof(TWord));
+        std::memcpy(&B1, B + ASize - sizeof(TWord), sizeof(TWord));
+        return ((A0 ^ B0) | (A1 ^ B1)) == 0;
+    }
     TEntry& Insert(TEntry AEntry);
 
     mutable std::vector<TEntry> FSlots;  // open addressing on the name's address
@@ -107,7 +146,16 @@ public:
     int32_t Find(std::string_view AName) const;
     // The same, for a row watched by the watcher with serial AWatcher (0: none); ATell is set
     // when that watcher has not yet been told of AName by a row of this set.
-    int32_t Find(std::string_view AName, uint64_t AWatcher, bool& ATell) const;
+    int32_t Find(std::string_view AName, uint64_t AWatcher, bool& ATell) const {
+        TAskedNames::TAnswer* Known = FAsked.Find(AName);
+        if (Known == nullptr) return FindNew(AName, AWatcher, ATell);
+        // A watcher is marked only when told, and serials are never reused: a mark is never wrong.
+        ATell = AWatcher != 0 && Known->Mark != AWatcher;
+        if (ATell) Known->Mark = AWatcher;
+        return Known->Value;
+    }
+    // What Find answered for AName before, or null when it was not asked yet.
+    const TAskedNames::TAnswer* Asked(std::string_view AName) const { return FAsked.Find(AName); }
     // The index of AName, added at the end when it is new.
     int32_t Add(std::string_view AName);
 
@@ -119,6 +167,8 @@ private:
         uint32_t Hash;
     };
 
+    // Find for a name not asked before.
+    int32_t FindNew(std::string_view AName, uint64_t AWatcher, bool& ATell) const;
     void Rehash(size_t ASlots);
     int32_t Search(std::string_view AName) const;
 
@@ -181,7 +231,10 @@ public:
     bool HasEveryColumn() const;
 
     // The name (or alias) is present and its text is not empty.
-    bool ValueExists(std::string_view AName) const;
+    bool ValueExists(std::string_view AName) const {
+        const std::optional<std::string_view> Value = FindValue(AName);
+        return Value && !Value->empty();
+    }
 
     // A present value, also an empty one, is copied and answers True. A missing one empties
     // AValue and answers not Required, with the not-found error when Required.
@@ -222,6 +275,10 @@ public:
                                     std::optional<std::string_view> AFound, int32_t& AValue, bool Required);
 
 private:
+    // FindValue for a name not asked before or not told to the row's watcher, or "PinCount" that
+    // the row lacks.
+    std::optional<std::string_view> FindValueOfAny(std::string_view AName) const;
+
     // Where a column's text lies in FText; an absent value has Start cAbsent.
     struct TSpan {
         uint32_t Start;

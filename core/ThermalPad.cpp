@@ -212,11 +212,15 @@ void GenerateThermalPad(TFootprintGenerator& Generator, const HostRef<host::IPCB
 
 long double DrawnThermalLandSize(bool UseDefinitionSettings) { return UseDefinitionSettings ? 0.001L : 0; }
 
-void WarnThermalPadOfNoSize(TFootprintGenerator& Generator, std::vector<std::string> Columns,
-                            const std::string& Cause, bool UseDefinitionSettings) {
+bool ThermalLandOfNoSize(TFootprintGenerator& Generator, bool UseDefinitionSettings) {
     const TFootprintDefinition& FD = *Generator.FootprintDef();
     const long double Least = DrawnThermalLandSize(UseDefinitionSettings);
-    if (!Generator.PackageDef()->ThermalPadExists || (FD.E2tref > Least && FD.D2tref > Least)) return;
+    return Generator.PackageDef()->ThermalPadExists && !(FD.E2tref > Least && FD.D2tref > Least);
+}
+
+void WarnThermalPadOfNoSize(TFootprintGenerator& Generator, std::vector<std::string> Columns,
+                            const std::string& Cause, bool UseDefinitionSettings) {
+    if (!ThermalLandOfNoSize(Generator, UseDefinitionSettings)) return;
     TFieldText Text("The thermal pad of ");
     Text.Fields(std::move(Columns), TFieldsLead::eField, TFieldsJoin::eAnd)
         .Words(" " + Cause + ": the footprint has no thermal pad, although its name counts one");

@@ -39,6 +39,10 @@ void GenerateThermalPad(TFootprintGenerator& Generator,
 // definition mode.
 long double DrawnThermalLandSize(bool UseDefinitionSettings);
 
+// The package has a thermal pad and GenerateThermalPad draws no land for it in the mode of
+// UseDefinitionSettings: what WarnThermalPadOfNoSize warns of, asked before its message is made.
+bool ThermalLandOfNoSize(TFootprintGenerator& Generator, bool UseDefinitionSettings);
+
 // Warns that the thermal pad the row gave has no land: the chain sized it to nothing (Cause says
 // how), while the footprint's name still counts it. Columns names the values that gave and sized it.
 // Nothing is warned when the package has no thermal pad or GenerateThermalPad draws its land in

@@ -51,8 +51,7 @@ bool TBatchRow::AllExist(std::initializer_list<std::string_view> Columns) const 
 TBatchRow::TColumnsGiven TBatchRow::SplitGiven(std::span<const std::string_view> Columns) const {
     if (Columns.size() > TColumnsGiven::cMost) throw std::logic_error("More columns than a split holds");
     TColumnsGiven Split;
-    for (std::string_view Column : Columns)
-        (Exists(Column) ? Split.FGiven[Split.FGivenCount++] : Split.FMissing[Split.FMissingCount++]) = Column;
+    for (std::string_view Column : Columns) Split.Add(Column, Exists(Column));
     return Split;
 }
 

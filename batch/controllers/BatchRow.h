@@ -19,9 +19,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -117,12 +120,22 @@ public:
     // in place: groups are split for every row.
     class TColumnsGiven {
     public:
-        std::span<const std::string_view> Given() const { return {FGiven.data(), FGivenCount}; }
-        std::span<const std::string_view> Missing() const { return {FMissing.data(), FMissingCount}; }
+        std::span<const std::string_view> Given() const { return {Views(), FGivenCount}; }
+        std::span<const std::string_view> Missing() const { return {Views() + cMost, FMissingCount}; }
 
     private:
         static constexpr size_t cMost = 16;
-        std::array<std::string_view, cMost> FGiven{}, FMissing{};
+        void Add(std::string_view Column, bool Given) {
+            std::construct_at(std::launder(reinterpret_cast<std::string_view*>(FViews)) +
+                                  (Given ? FGivenCount++ : cMost + FMissingCount++),
+                              Column);
+        }
+        const std::string_view* Views() const {
+            return std::launder(reinterpret_cast<const std::string_view*>(FViews));
+        }
+        // The given ones, then from cMost the missing ones. Not cleared first: only what a split
+        // puts here is read.
+        alignas(std::string_view) std::byte FViews[2 * cMost * sizeof(std::string_view)];
         size_t FGivenCount = 0, FMissingCount = 0;
         friend class TBatchRow;
     };

@@ -93,10 +93,9 @@ void TFootprintGenerator_PQFN::Calc_HeelSpacings() {
 }
 
 TLandColumns TFootprintGenerator_PQFN::LandColumns() const {
-    TLandColumns Columns = TQuadNoLeadGenerator::LandColumns();
-    static constexpr std::string_view cPullback[] = {"L1min", "L1max"};
-    AddColumns(Columns.Courtyard, cPullback);
-    return Columns;
+    // The same lists for every row (the family's columns and its fixed pad columns): made once.
+    static const TLandColumns cColumns = WithPullbackCourtyard(TQuadNoLeadGenerator::LandColumns());
+    return cColumns;
 }
 
 std::vector<TPairReading> TFootprintGenerator_PQFN::PairReadings() const {

@@ -110,12 +110,7 @@ long double TFootprintGenerator_PSON::InnerSpanMax() {
 
 TLandColumns TFootprintGenerator_PSON::LandColumns() const {
     // The same lists for every row (the family's columns and its fixed pad columns): made once.
-    static const TLandColumns cColumns = [this] {
-        TLandColumns Columns = TDualNoLeadGenerator::LandColumns();
-        static constexpr std::string_view cPullback[] = {"L1min", "L1max"};
-        AddColumns(Columns.Courtyard, cPullback);
-        return Columns;
-    }();
+    static const TLandColumns cColumns = WithPullbackCourtyard(TDualNoLeadGenerator::LandColumns());
     return cColumns;
 }
 

@@ -400,6 +400,23 @@ TEST(PackageNames, KeptLookUpsFollowTheNameNotItsAddress) {
     EXPECT_EQ(Columns.Find("PITCH"), 0);
 }
 
+// Catches a kept answer taken for another name of the same length at the same address: short
+// names are compared a word at a time, so a change in any one place of any length must tell.
+TEST(PackageNames, KeptLookUpsCompareEveryCharacter) {
+    for (size_t Length = 1; Length <= 20; ++Length) {
+        const std::string Name(Length, 'a');
+        TPackageColumns Columns(std::vector<std::string>{Name});
+        std::string Asked = Name;
+        ASSERT_EQ(Columns.Find(Asked), 0);
+        for (size_t At = 0; At < Length; ++At) {
+            Asked[At] = 'b';
+            EXPECT_EQ(Columns.Find(Asked), -1) << "length " << Length << ", changed at " << At;
+            Asked[At] = 'a';
+            EXPECT_EQ(Columns.Find(Asked), 0) << "length " << Length << ", changed back at " << At;
+        }
+    }
+}
+
 // Names told to a watcher, in order.
 class TAskLog : public TPackageColumnWatcher {
 public:

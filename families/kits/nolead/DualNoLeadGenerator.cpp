@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -98,17 +99,19 @@ TDualNoLeadGenerator::TDualNoLeadGenerator(const std::string& ADefsPrefix,
 // ---- Columns of the drawn checks ----
 
 TLandColumns TDualNoLeadGenerator::LandColumns() const {
-    TLandColumns Columns = FamilyColumns().Land;
-    const TPadColumns Pads = PadColumns();
-    AddColumns(Columns.Spacing, Pads.Width);
-    AddColumns(Columns.Spacing, Pads.Length);
-    static constexpr std::string_view cGivenLands[] = {"E2t", "D2t"};
-    AddColumns(Columns.Spacing, cGivenLands);
-    // Across the rows the courtyard is drawn around the outer land span, along them around the
-    // longest body: the shortest plays no part.
-    Columns.Courtyard = "PinCount, Pitch, Emin, Emax, Dmax, V1, V2, CYExcess";
-    Columns.Silkscreen = "Emax, Dmax, A, B, R1, R2";
-    return Columns;
+    return LandColumnsOfClass(typeid(*this), [this] {
+        TLandColumns Columns = FamilyColumns().Land;
+        const TPadColumns Pads = PadColumns();
+        AddColumns(Columns.Spacing, Pads.Width);
+        AddColumns(Columns.Spacing, Pads.Length);
+        static constexpr std::string_view cGivenLands[] = {"E2t", "D2t"};
+        AddColumns(Columns.Spacing, cGivenLands);
+        // Across the rows the courtyard is drawn around the outer land span, along them around the
+        // longest body: the shortest plays no part.
+        Columns.Courtyard = "PinCount, Pitch, Emin, Emax, Dmax, V1, V2, CYExcess";
+        Columns.Silkscreen = "Emax, Dmax, A, B, R1, R2";
+        return Columns;
+    });
 }
 
 // ---- Checks ----
@@ -481,22 +484,26 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     DrawRowPads(*this, PcbComp, Fp);
     constexpr bool UseDefinitionSettings = true;
     GenerateThermalPad(PcbComp, N + 1, false, UseDefinitionSettings);
-    if (Fp.ThermalPadGiven) {
-        WarnThermalPadOfNoSize(*this,
-                               ThermalLandColumnsOfNoSize(Fp, DrawnThermalLandSize(UseDefinitionSettings)),
-                               "has no size", UseDefinitionSettings);
-    } else if (cThermalPadOfNoSize(Pkg)) {
-        // Named by the limits that made it none.
-        const std::vector<std::string> Limits = ThermalLimitsOfNoSize(Pkg);
-        const std::string Cause =
-            Limits.size() == 1 ? "has a limit within 0.01 of 0" : "has limits within 0.01 of 0";
-        WarnThermalPadOfNoSize(*this, Limits, Cause, UseDefinitionSettings);
-    } else if (!(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
-        WarnThermalPadOfNoSize(*this, {"E2min", "E2max"},
-                               "is limited to nothing by the inner land span G " + FormatFixed(Fp.Gmin, 2),
-                               UseDefinitionSettings);
-    else if (!cThermalPadOfNoSize(Pkg))
-        WarnThermalPadOfNoSize(*this, {"D2min", "D2max"}, "rounds to nothing", UseDefinitionSettings);
+    // The warning's columns and cause are made only for a land of no size: most rows have none.
+    if (ThermalLandOfNoSize(*this, UseDefinitionSettings)) {
+        if (Fp.ThermalPadGiven) {
+            WarnThermalPadOfNoSize(
+                *this, ThermalLandColumnsOfNoSize(Fp, DrawnThermalLandSize(UseDefinitionSettings)),
+                "has no size", UseDefinitionSettings);
+        } else if (cThermalPadOfNoSize(Pkg)) {
+            // Named by the limits that made it none.
+            const std::vector<std::string> Limits = ThermalLimitsOfNoSize(Pkg);
+            const std::string Cause =
+                Limits.size() == 1 ? "has a limit within 0.01 of 0" : "has limits within 0.01 of 0";
+            WarnThermalPadOfNoSize(*this, Limits, Cause, UseDefinitionSettings);
+        } else if (!(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
+            WarnThermalPadOfNoSize(
+                *this, {"E2min", "E2max"},
+                "is limited to nothing by the inner land span G " + FormatFixed(Fp.Gmin, 2),
+                UseDefinitionSettings);
+        else
+            WarnThermalPadOfNoSize(*this, {"D2min", "D2max"}, "rounds to nothing", UseDefinitionSettings);
+    }
     const int32_t Pin1 = GetPin1Location(N);
     if (Fp.SilkscreenEnabled) {
         const TOutline Silk = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);

@@ -93,6 +93,12 @@ void AddColumns(std::string& List, std::span<const std::string_view> More) {
         if (!NamesColumn(List, Column)) AppendColumn(List, Column);
 }
 
+TLandColumns WithPullbackCourtyard(TLandColumns Columns) {
+    static constexpr std::string_view cPullback[] = {"L1min", "L1max"};
+    AddColumns(Columns.Courtyard, cPullback);
+    return Columns;
+}
+
 std::vector<std::string> ThermalLandColumnsOfNoSize(const TFootprintDefinition& Footprint,
                                                     long double Least) {
     std::vector<std::string> Columns;

@@ -13,6 +13,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -139,6 +141,22 @@ bool CheckCalculatedPadSize(TValueChecks& Checks, TFamilyGeneratorBase& Generato
 // List, a comma-separated list of columns (TLandColumns), with each of More it does not name yet
 // added at its end.
 void AddColumns(std::string& List, std::span<const std::string_view> More);
+
+// Columns with the pull-back's, "L1min" and "L1max", added to those of the courtyard: the
+// pull-back families' outer land span, which the courtyard is drawn around, starts from the
+// pull-back span.
+TLandColumns WithPullbackCourtyard(TLandColumns Columns);
+
+// What Make gives for the generator class Class, made once for each class: a family's land
+// columns depend on its class alone, and the drawing checks ask for them on every row.
+template <class TMake>
+TLandColumns LandColumnsOfClass(const std::type_info& Class, TMake Make) {
+    static std::vector<std::pair<const std::type_info*, TLandColumns>> Made;
+    for (const auto& [Of, Columns] : Made)
+        if (*Of == Class) return Columns;
+    Made.emplace_back(&Class, Make());
+    return Made.back().second;
+}
 
 // The columns of a given thermal land, "E2t" and "D2t", whose size is not above Least (the size
 // a thermal land must exceed to be drawn): those that left the footprint without it.

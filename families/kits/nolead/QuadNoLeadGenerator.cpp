@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -62,14 +63,16 @@ TQuadNoLeadGenerator::TQuadNoLeadGenerator(const std::string& ADefsPrefix,
 // ---- Columns of the drawn checks ----
 
 TLandColumns TQuadNoLeadGenerator::LandColumns() const {
-    TLandColumns Columns = FamilyColumns().Land;
-    const TPadColumns Pads = PadColumns();
-    AddColumns(Columns.Spacing, Pads.Width);
-    AddColumns(Columns.Spacing, Pads.Length);
-    static constexpr std::string_view cGivenLands[] = {"ZE", "ZD", "GE", "GD", "CE", "CD", "E2t", "D2t"};
-    AddColumns(Columns.Spacing, cGivenLands);
-    Columns.Silkscreen = "Emax, Dmax, R1, R2";
-    return Columns;
+    return LandColumnsOfClass(typeid(*this), [this] {
+        TLandColumns Columns = FamilyColumns().Land;
+        const TPadColumns Pads = PadColumns();
+        AddColumns(Columns.Spacing, Pads.Width);
+        AddColumns(Columns.Spacing, Pads.Length);
+        static constexpr std::string_view cGivenLands[] = {"ZE", "ZD", "GE", "GD", "CE", "CD", "E2t", "D2t"};
+        AddColumns(Columns.Spacing, cGivenLands);
+        Columns.Silkscreen = "Emax, Dmax, R1, R2";
+        return Columns;
+    });
 }
 
 // ---- Pages ----
@@ -629,7 +632,7 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     if (Pkg.PowerBarsExist) DrawPowerBars(PcbComp, Fp, OX, OY, N);
     constexpr bool UseDefinitionSettings = false;
     GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, UseDefinitionSettings);
-    if (Fp.ThermalPadGiven)
+    if (Fp.ThermalPadGiven && ThermalLandOfNoSize(*this, UseDefinitionSettings))
         WarnThermalPadOfNoSize(*this,
                                ThermalLandColumnsOfNoSize(Fp, DrawnThermalLandSize(UseDefinitionSettings)),
                                "has no size", UseDefinitionSettings);
