@@ -370,9 +370,9 @@ private:
 
 // Marks the first row of each group of equal rows (see GroupRowsForStylesheet) while it lives,
 // with its group's size and its MessageKind, and their table with its messages counted by kind
-// (cCountAttributes, cMessageCountAttribute) and, when TPlainRows finds them so, "plain_rows", and
-// knows each group's rows and each table's first
-// rows for the stylesheet's "rows" and "first-rows" functions (see TransformToText).
+// (cCountAttributes, cMessageCountAttribute) and, when TPlainRows finds them so, "plain_rows"; and
+// knows each group's rows and each table's first rows for the stylesheet's "rows", "first-rows"
+// and "rows-html" functions (see Transform).
 class TRowGroupMarks {
 public:
     // Further: rows of a group that the document does not hold, by the group's first row.
@@ -516,18 +516,6 @@ bool WrittenAsItStands(std::string_view Text, bool Quoted) {
     return true;
 }
 
-// Appends Text as the HTML serializer writes a text node of Html: as it stands where no byte
-// could need escaping, else escaped by libxml2 itself.
-void AppendHtmlText(std::string& Into, const std::string& Text, xmlDoc* Html) {
-    if (WrittenAsItStands(Text, false)) {
-        Into += Text;
-        return;
-    }
-    xmlChar* Escaped = xmlEncodeEntitiesReentrant(Html, X(Text));
-    if (Escaped) Into += reinterpret_cast<const char*>(Escaped);
-    xmlFree(Escaped);
-}
-
 // The Index-th (from 1) cell of Row; null when it has fewer.
 xmlNode* CellOf(xmlNode* Row, size_t Index) {
     for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next)
@@ -546,17 +534,19 @@ std::string TRowGroupMarks::PlainRowsHtml(xmlNode* Table, std::string_view KindS
     const std::vector<xmlNode*>& FirstRows = Found->second.Rows;
     // An element of several children, not all texts, starts and ends on lines of their own.
     const bool Several = FirstRows.size() > 1;
-    std::string Text, Into;
+    std::string Into;
     Into.reserve(FirstRows.size() * 512);
-    // The cell's text read into place, and written again escaped where it needs to be.
+    // The cell's text read into place, as the HTML serializer writes a text node of Html: as it
+    // stands where no byte could need escaping, else escaped by libxml2 itself.
     const auto AppendCell = [&](xmlNode* Cell) {
         if (!Cell) return;
         const size_t Start = Into.size();
         AppendNodeText(Cell, Into);
         if (WrittenAsItStands(std::string_view(Into).substr(Start), false)) return;
-        Text.assign(Into, Start);
+        xmlChar* Escaped = xmlEncodeEntitiesReentrant(Html, X(Into.c_str() + Start));
         Into.resize(Start);
-        AppendHtmlText(Into, Text, Html);
+        if (Escaped) Into += reinterpret_cast<const char*>(Escaped);
+        xmlFree(Escaped);
     };
     if (Several) Into += '\n';
     size_t Number = 0;
