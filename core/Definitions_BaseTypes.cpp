@@ -123,7 +123,8 @@ bool TFootprintDefinition::SetPinOrder(const std::string& APinOrderStr, int32_t 
     for (size_t I = 0; I < Items.size(); ++I) {
         const std::optional<int32_t> Number = ParsePinNumber(Items[I]);
         if (!Number) {
-            ErrorMessage = "Invalid pin number \"" + Items[I] + "\" in field \"PinOrder\"";
+            ErrorMessage = "Invalid pin number \"" + Items[I] +
+                           "\" in field \"PinOrder\": a whole number, such as 3, is accepted";
             return false;
         }
         FPinNumbers[I] = *Number;

@@ -24,12 +24,26 @@ TFieldText InvalidQuantity(std::string_view Value, std::string_view Field) {
     return Text;
 }
 
+std::string AcceptedWholeNumbers(int32_t Min, int32_t Max) {
+    const std::string Accepted = Min == Max         ? "only " + IntToStr(Min)
+                                 : Max == INT32_MAX ? "a whole number of at least " + IntToStr(Min)
+                                 : Min == INT32_MIN
+                                     ? "a whole number of at most " + IntToStr(Max)
+                                     : "a whole number from " + IntToStr(Min) + " to " + IntToStr(Max);
+    return Accepted + " is accepted";
+}
+
+std::string_view UndrawableSizeReason(long double Value) {
+    if (!(Value > 0)) return cLengthAboveZero;
+    return IsHostLength(Value) ? cSizeOfAUnit : cUnplaceableLength;
+}
+
 TFieldText NegativeLengthText(std::string_view Value, std::string_view Field) {
-    return InvalidQuantity(Value, Field).Words(": a length cannot be negative");
+    return InvalidQuantity(Value, Field).Words(": ").Words(cNegativeLength);
 }
 
 TFieldText UnplaceableLengthText(std::string_view Value, std::string_view Field) {
-    return InvalidQuantity(Value, Field).Words(": the host cannot place a length so large");
+    return InvalidQuantity(Value, Field).Words(": ").Words(cUnplaceableLength);
 }
 
 bool IsHostLength(long double Value) {
@@ -43,26 +57,28 @@ bool IsDrawableSize(long double Value) {
     return Value > 0 && IsHostLength(Value) && MillimetresToCoordIfAny(Value, Coord) && Coord >= 1;
 }
 
-void TValueChecks::Refuse(const std::string& ValueText, std::string_view Field) {
-    Refuse(Field, ValueText, Field);
+void TValueChecks::Refuse(const std::string& ValueText, std::string_view Field, std::string_view Reason) {
+    Refuse(Field, ValueText, Field, Reason);
 }
 
-void TValueChecks::Refuse(long double Value, std::string_view Field) {
-    Refuse(LengthNumberText(Value), Field);
+void TValueChecks::Refuse(long double Value, std::string_view Field, std::string_view Reason) {
+    Refuse(LengthNumberText(Value), Field, Reason);
 }
 
-void TValueChecks::RefuseStored(std::string_view Column, long double Value, std::string_view Name) {
-    Refuse(Column, LengthNumberText(Value), Name);
+void TValueChecks::RefuseStored(std::string_view Column, long double Value, std::string_view Name,
+                                std::string_view Reason) {
+    Refuse(Column, LengthNumberText(Value), Name, Reason);
 }
 
-void TValueChecks::Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name) {
+void TValueChecks::Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name,
+                          std::string_view Reason) {
     FPassed = false;
     if (TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator()) {
         Family->NoteRefused(Name);
         Family->NoteRefused(Column);
     }
     if (SourceOf(Column)) {
-        FGenerator.AddError(RowQuantity(Column, ValueText), 0);
+        FGenerator.AddError(RowQuantity(Column, ValueText).Words(": ").Words(Reason), 0);
         return;
     }
     const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
@@ -71,7 +87,7 @@ void TValueChecks::Refuse(std::string_view Column, const std::string& ValueText,
     if (Package != nullptr && Package->RowValues.FromRow() && Family != nullptr &&
         (Family->ImplausibleInput() || Family->CalculationRefused()))
         return;
-    FGenerator.AddError(InvalidQuantity(ValueText, Name), 0);
+    FGenerator.AddError(InvalidQuantity(ValueText, Name).Words(": ").Words(Reason), 0);
 }
 
 std::optional<TRowValues::TSource> TValueChecks::SourceOf(std::string_view Field) const {
@@ -217,30 +233,33 @@ bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
 
 // The value's text is made only for a refusal: a check that passes, as nearly all do, costs a
 // comparison, not a number's text.
-template <class TText>
-bool TValueChecks::Check(bool Ok, TText&& ValueText, std::string_view Field) {
-    if (!Ok) Refuse(ValueText(), Field);
+template <class TText, class TReason>
+bool TValueChecks::Check(bool Ok, TText&& ValueText, std::string_view Field, TReason&& Reason) {
+    if (!Ok) Refuse(ValueText(), Field, Reason());
     return Ok;
 }
 
 bool TValueChecks::PinCount(int32_t Count, int32_t Min, int32_t Max, std::string_view Field) {
     return Check(
-        Count >= Min && Count <= Max, [&] { return IntToStr(Count); }, Field);
+        Count >= Min && Count <= Max, [&] { return IntToStr(Count); }, Field,
+        [&] { return AcceptedWholeNumbers(Min, Max); });
 }
 
 bool TValueChecks::DensityLevel(int32_t Level, std::string_view Field) {
     return Check(
-        IsValidDensityLevel(Level), [&] { return IntToStr(Level); }, Field);
+        IsValidDensityLevel(Level), [&] { return IntToStr(Level); }, Field,
+        [] { return "a level of 0 (M), 1 (N) or 2 (L) is accepted"; });
 }
 
 bool TValueChecks::Positive(long double Value, std::string_view Field) {
     return Check(
-        Value > 0, [&] { return LengthNumberText(Value); }, Field);
+        Value > 0, [&] { return LengthNumberText(Value); }, Field, [] { return cLengthAboveZero; });
 }
 
 bool TValueChecks::HostLength(long double Value, std::string_view Field) {
     return Check(
-        IsHostLength(Value), [&] { return LengthNumberText(Value); }, Field);
+        IsHostLength(Value), [&] { return LengthNumberText(Value); }, Field,
+        [] { return cUnplaceableLength; });
 }
 
 bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long double>> Lengths) {
@@ -267,7 +286,8 @@ bool TValueChecks::DrillInPads(long double Drill, std::span<const TColumnLength>
 
 bool TValueChecks::DrawableSize(long double Value, std::string_view Field) {
     return Check(
-        IsDrawableSize(Value), [&] { return LengthNumberText(Value); }, Field);
+        IsDrawableSize(Value), [&] { return LengthNumberText(Value); }, Field,
+        [&] { return UndrawableSizeReason(Value); });
 }
 
 }  // namespace tessaly

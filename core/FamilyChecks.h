@@ -21,8 +21,22 @@ namespace tessaly {
 
 class TFootprintGenerator;
 
-// "Invalid quantity <Value> in field <Field>", the text of a refused value (code 0).
+// "Invalid quantity <Value> in field <Field>", the text of a refused value (code 0), which a
+// refusal follows with why: ": <reason>".
 TFieldText InvalidQuantity(std::string_view Value, std::string_view Field);
+
+// Why a value is refused.
+inline constexpr std::string_view cNegativeLength = "a length cannot be negative";
+inline constexpr std::string_view cUnplaceableLength = "the host cannot place a length so large";
+inline constexpr std::string_view cLengthAboveZero = "a length above 0 is accepted";
+inline constexpr std::string_view cSizeOfAUnit =
+    "a length of at least 1/10000 mil, the host's unit, is accepted";
+
+// What a count's check accepts: "a whole number from 1 to 200 is accepted", "a whole number of at
+// least 2 is accepted", "only 4 is accepted".
+std::string AcceptedWholeNumbers(int32_t Min, int32_t Max);
+// Why a size is not drawable (IsDrawableSize): not above 0, beyond the host, or below its unit.
+std::string_view UndrawableSizeReason(long double Value);
 
 // The refusals of a length, naming its column with the value's text: negative where it means
 // nothing below zero, or beyond what the host can place.
@@ -107,8 +121,8 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
 }
 
 // Collects the values one check of a family refuses. Each refusal goes to the generator's linked
-// message list as "Invalid quantity <value> in field <name>" (code 0), in the order of the checks;
-// Passed() is false once anything was refused. Every check answers whether its value passed.
+// message list as "Invalid quantity <value> in field <name>: <why>" (code 0), in the order of the
+// checks; Passed() is false once anything was refused. Every check answers whether its value passed.
 //
 // Records a package row filled (TRowValues) are checked for what the row gave: a refusal names the
 // column the row gave the value in and its text as written ("Pitch" and "-0" for a grid's two
@@ -136,14 +150,17 @@ public:
 
     bool Passed() const { return FPassed; }
 
-    // Refuses a value without a test of its own.
-    void Refuse(const std::string& ValueText, std::string_view Field);
+    // Refuses a value without a test of its own, saying why (Reason: "a multiple of 4 is accepted").
+    void Refuse(const std::string& ValueText, std::string_view Field, std::string_view Reason);
     // A length, named as a message names one (LengthNumberText).
-    void Refuse(long double Value, std::string_view Field);
-    void Refuse(int32_t Value, std::string_view Field) { Refuse(IntToStr(Value), Field); }
+    void Refuse(long double Value, std::string_view Field, std::string_view Reason);
+    void Refuse(int32_t Value, std::string_view Field, std::string_view Reason) {
+        Refuse(IntToStr(Value), Field, Reason);
+    }
     // Refuses a field of a record's table: its column (empty: none) finds what the row gave; a
     // value no row gave is named by the field's Name.
-    void RefuseStored(std::string_view Column, long double Value, std::string_view Name);
+    void RefuseStored(std::string_view Column, long double Value, std::string_view Name,
+                      std::string_view Reason);
 
     // The checks every package record gets: each stored length the host can place, in the order of
     // its field table (a refusal stops the chain), then the pitches above the lead sizes.
@@ -160,7 +177,7 @@ public:
             if (const auto Member = Field.template Member<long double>();
                 Member != nullptr && LeftUnplaceable(&(Record.*Member)))
                 return;
-            RefuseStored(Field.Column(), Value, Field.Name());
+            RefuseStored(Field.Column(), Value, Field.Name(), cUnplaceableLength);
             Result = false;
         });
         // What the row did not give is looked for only where a check fails: nearly no row.
@@ -223,15 +240,16 @@ public:
     bool DrillInPads(long double Drill, std::span<const TColumnLength> Pads);
 
 private:
-    template <class TText>
-    bool Check(bool Ok, TText&& ValueText, std::string_view Field);
+    template <class TText, class TReason>
+    bool Check(bool Ok, TText&& ValueText, std::string_view Field, TReason&& Reason);
     // Where the row gave the value of Field (a column of either record); none without a row.
     std::optional<TRowValues::TSource> SourceOf(std::string_view Field) const;
     // The value's text as the row wrote it, or as its number.
     std::string ValueText(std::string_view Field, long double Value) const;
     // "Invalid quantity <value> in field <column>" as the row gave Field, or with ValueText and Field.
     TFieldText RowQuantity(std::string_view Field, const std::string& ValueText) const;
-    void Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name);
+    void Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name,
+                std::string_view Reason);
     // An error of its own text (code 0).
     void ReportImplausible(const TFieldText& Text);
     // The column the row gave Field in ("Pitch" for a grid's "PitchD"); Field itself without one.

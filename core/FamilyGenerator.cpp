@@ -173,7 +173,8 @@ bool TFamilyGeneratorBase::CheckLengthsLeftUnplaceable() {
     const std::vector<TRecordLength> Unplaceable = Columns.UnplaceablePackageLengths(*PackageDef());
     TValueChecks Checks(*this);
     for (const TRecordLength& Length : Unplaceable)
-        if (LeftUnplaceable(Length.Field)) Checks.RefuseStored(Length.Column, Length.Value, Length.Name);
+        if (LeftUnplaceable(Length.Field))
+            Checks.RefuseStored(Length.Column, Length.Value, Length.Name, cUnplaceableLength);
     FLeftUnplaceable.clear();
     for (const TRecordLength& Length : Unplaceable)
         if (Length.Field != nullptr) FLeftUnplaceable.push_back(Length.Field);

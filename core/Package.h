@@ -37,6 +37,8 @@ public:
                             bool IntoPackage) = 0;
     // A reader refused the row because it gave Given without Needed, which Given needs ("E2max is
     // given, so E2min, D2min and D2max are needed"): the data of that message, told as it is made.
+    // Given is empty where the row lacks Needed and every column that could stand in for it
+    // ("Field "Amax" or "A2max" must be given").
     virtual void ColumnsNeeded(std::string_view Given, std::span<const std::string_view> Needed) {
         (void)Given;
         (void)Needed;

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Sweeps the example package lists through the batch with one value changed at a time.
 
-Every example row of every list in examples/csv (or the lists named) is written again once for
-each column it gives a number in, with that number replaced by 0, -1, 0.005 and -0.005; once for
+Every row of every list in examples/csv and in tests/families/fixtures/pair-paths (the forms of
+package no example shows), or of the lists named, is written again once for each column it gives a
+number in, with that number replaced by 0, -1, 0.005, -0.005, 1000000, " 1.0 " and "1,5"; once for
 each column of its list but the free texts that name the footprint (FootprintName, PCBLibrary ...)
-with "abc" in it, and once with its cell emptied where the row fills it; once for each pair <X>min,
-<X>max it gives with the two turned round; and once for each pair it gives one bound of, with the
-empty cell of the other filled with the same value (a range of no width). Each family's rows go
-through one batch run of tessaly-host, its example rows alone through another, and what they wrote
-is read back. Faults:
+with "abc" in it, once with its cell emptied where the row fills it, once with its density letter
+in lower case and once with a pin list ("AbsentPins", "TrimmedPins") naming pin 0; once for each
+pair <X>min, <X>max it gives with the two turned round; and once for each pair it gives one bound
+of, with the empty cell of the other filled with the same value (a range of no width). Each list's
+rows go through one batch run of tessaly-host, its example rows alone through another, and the
+rows once more without their names through a third, for the names the family calculates; what
+they wrote is read back. Faults:
 
   - a 3D body written upside down, with no area, or a cylinder with no radius, and a land written
     with no size;
@@ -26,9 +29,19 @@ is read back. Faults:
   - a message that names a column the row did not give (not in the list, or its cell empty),
     but where it, or another message of the row, says that the column is missing ("not found",
     "... are needed", a value quoted as "");
-  - the refusal of a changed row, whose example row is written without an error, that names
-    columns but none of those the sweep changed: it blames a column that is not at fault. A cell
-    the sweep emptied is a column the row does not give, which no message names.
+  - an error refusing a changed row, whose example row is written without an error, that gives no
+    reason: it says only that the value is bad in its field ("Invalid quantity 0 in field Pitch");
+  - such an error that names none of the columns the sweep changed, nor the other bound of their
+    pairs: it blames another column of the list, or no column of it (one the list lacks). A cell
+    the sweep emptied is named as missing ("Field "Amax" or "A2max" must be given");
+  - a calculated name whose pad count (after "BGA" or "LGA", after "Q", or after the last "-":
+    SOIC127P600X175-8N) is not the count of pads drawn (a pad number once), and no warning of the
+    row says so (naming both counts, or the name and its pads); a changed row is held to this
+    where its counts differ from its example row's;
+  - a pin list's entry that names no pin of its example row's footprint (drawn, or listed by its
+    own pin lists), and no warning of the row names the list;
+  - a calculated name without a density letter M, N or L at its end, where its example row's ends
+    with its own.
 
 A footprint written with fewer lands than its example row's and no warning, where the value
 changed is no count, is listed to review: a value that means "none" (a mounting hole's diameter of
@@ -36,13 +49,15 @@ changed is no count, is listed to review: a value that means "none" (a mounting 
 is listed too, grouped by its message (numbers masked), for a reader to hold against what the
 family's calculation makes of the value.
 
-    scripts/sweep-values.py [--host build/bin/tessaly-host] [--lists FOLDER] [--out FOLDER] [soic qfn ...]
+    scripts/sweep-values.py [--host build/bin/tessaly-host] [--lists FOLDER...] [--out FOLDER] [soic qfn ...]
 
 The lists and libraries go to a temporary folder, removed at the end; with --out they go to FOLDER
 (one sub-folder per list, emptied first) and stay there to read. It runs tens of thousands of rows
 and is no part of the test command. The last lines count the faults, and of them the footprints
-written beside an error and the exit statuses that say otherwise than their report. Exit status 1
-when it found a fault.
+written beside an error, the exit statuses that say otherwise than their report, the refusals
+without a reason, naming another column of the list or none of it, the names counting other pads
+than drawn, the pin lists naming no pin and the density letters other than M, N or L. Exit
+status 1 when it found a fault.
 """
 
 import argparse
@@ -59,14 +74,24 @@ from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# Lists of the forms of package the example lists do not show.
+FIXTURES = os.path.join(ROOT, "tests", "families", "fixtures", "pair-paths")
 NAME_COLUMNS = {"FootprintName", "FootprintDescription", "Manufacturer", "ManufPkgCode", "QuenrowCode",
                 "PCBLibrary", "DrawingNote", "AbsentPins", "PinOrder", "DensityLevel"}
-VALUES = ["0", "-1", "0.005", "-0.005"]
+VALUES = ["0", "-1", "0.005", "-0.005", "1000000", " 1.0 ", "1,5"]
 # Free texts that name the footprint or its library: any text reads there, and the sweep names its
 # rows by FootprintName and finds them in one library.
 FREE_TEXT_COLUMNS = {"FootprintName", "FootprintDescription", "Manufacturer", "ManufPkgCode", "QuenrowCode",
                      "PCBLibrary", "DrawingNote"}
 TEXT = "abc"
+# Pin lists, whose entries name pins by their numbers.
+PIN_LISTS = {"AbsentPins", "TrimmedPins"}
+# Further texts a column is given, from its own: a density letter in lower case; a pin that is none.
+OTHER_TEXTS = {
+    "DensityLevel": lambda text: (text.lower(),) if text.upper() in ("M", "N", "L") else (),
+    "AbsentPins": lambda text: ("0",),
+    "TrimmedPins": lambda text: ("0",),
+}
 
 # Pairs (family's first cell, minimum's column) whose turned-round reading is taken on purpose.
 TURNED_ROUND_TAKEN = {
@@ -191,7 +216,7 @@ def variants(header, row):
     for i, column in enumerate(header):
         if column in FREE_TEXT_COLUMNS:
             continue
-        for value in (TEXT, ""):
+        for value in (TEXT, "") + OTHER_TEXTS.get(column, lambda text: ())(row[i].strip()):
             if row[i].strip() != value:
                 changed = list(row)
                 changed[i] = value
@@ -266,6 +291,37 @@ def land_count(lines):
     return sum(1 for line in lines if line.startswith("PAD "))
 
 
+def pad_names(lines):
+    """The pads' numbers, each once: a pad of several lands (a thermal pad's fill) is one."""
+    return {fields(line).get("name", "").strip('"') for line in lines if line.startswith("PAD ")}
+
+
+# Where a calculated name counts its pads: after "BGA", "BGAS" or "LGA" in front of the pitch, after
+# "Q" in a through-hole name, or after the last "-" before the density letter (SOIC127P600X175-8N).
+NAMED_COUNT = re.compile(r"^(?:BGA|BGAS|LGA)(\d+)C|Q(\d+)(?:_|$)|-(\d+)[A-Z]?$")
+
+
+def named_pad_count(name):
+    m = NAMED_COUNT.search(name)
+    return int(next(g for g in m.groups() if g)) if m else None
+
+
+def count_warned(warnings, named, drawn):
+    """A warning that says the name counts other pads than are drawn: it names both counts, or the
+    name and its pads."""
+    for warning in warnings:
+        numbers = set(re.findall(r"\d+", warning))
+        if {str(named), str(drawn)} <= numbers or (re.search(r"\bname", warning, re.I)
+                                                  and re.search(r"pad|pin|lead", warning, re.I)):
+            return True
+    return False
+
+
+def list_entries(text):
+    """The entries of a pin list: separated by commas, and by blanks outside double quotes."""
+    return [e.strip('"') for e in re.findall(r'"[^"]*"|[^,\s]+', text)]
+
+
 def masked(lines, name):
     """The lines with the footprint's own name taken out."""
     own = re.compile(r"(?<![\w-])" + re.escape(name) + r"(?![\w-])")
@@ -300,10 +356,10 @@ def differences(lines, others):
     return "; ".join(f"{count} {kind}: {', '.join(sorted(names))}" for kind, (count, names) in groups.items())
 
 
-def read_report(folder):
-    """(footprint name -> list of (kind, text) the report gives its row, texts of no row, whether
-    there is a report)."""
-    messages, loose, found = defaultdict(list), [], False
+def report_lines(folder):
+    """(each message of the report as (its packages as (number, name), kind, text), whether there is a
+    report)."""
+    lines, found = [], False
     for name in os.listdir(folder):
         if not name.endswith(".html"):
             continue
@@ -311,17 +367,51 @@ def read_report(folder):
             text = f.read()
         found = True
         for row in re.findall(r"<tr[^>]*>(.*?)</tr>", text, re.S):
-            names = re.findall(r"Package #\s*\d+ \((.*?)\)</span>", row)
+            packages = [(int(n), html.unescape(p)) for n, p in
+                        re.findall(r"Package #\s*(\d+) \((.*?)\)</span>", row)]
             cells = re.findall(r'<td class="" style="width:60%[^>]*>(.*?)</td>', row, re.S)
             if not cells:
                 continue
             message = html.unescape(re.sub(r"<[^>]+>", "", cells[0])).strip()
-            kind = message.split(":", 1)[0]
-            if not names:
-                loose.append((kind, message))
-            for footprint in names:
-                messages[html.unescape(footprint)].append((kind, message))
+            lines.append((packages, message.split(":", 1)[0], message))
+    return lines, found
+
+
+def read_report(folder):
+    """(footprint name -> list of (kind, text) the report gives its row, texts of no row, whether
+    there is a report)."""
+    messages, loose = defaultdict(list), []
+    lines, found = report_lines(folder)
+    for packages, kind, message in lines:
+        if not packages:
+            loose.append((kind, message))
+        for _, footprint in packages:
+            messages[footprint].append((kind, message))
     return messages, loose, found
+
+
+MAPPED = re.compile(r'Mapped to an existing footprint name "(.*)" so not added')
+
+
+def calculated_names(folder, stem, count):
+    """Package number (from 1) -> the name the family calculated for the row, of the rows a batch
+    without their names made or mapped to a footprint made before; library -> its footprints."""
+    lines, _ = report_lines(folder)
+    refused, mapped = set(), {}
+    for packages, kind, message in lines:
+        for number, _ in packages:
+            if is_error(kind):
+                refused.add(number)
+            elif MAPPED.search(message):
+                mapped[number] = MAPPED.search(message).group(1)
+    library = read_library(os.path.join(folder, f"{stem}.PcbLib"))
+    # A library lists its footprints in the order the rows made them.
+    written, names = iter(library), {}
+    for number in range(1, count + 1):
+        if number in refused:
+            continue
+        names[number] = mapped[number] if number in mapped else next(written, None)
+    return names, library
 
 
 def is_error(kind):
@@ -331,15 +421,16 @@ def is_error(kind):
 NAME = r'"[^"]*"|[A-Za-z][A-Za-z0-9_]*'
 VALUE = r"[-+]?(?:[\d.][^,\s)]*|inf|nan)"
 # Where a message's point is that the columns are missing.
-MISSING = re.compile(r" (?:not found|not given|is blank|must be given|(?:is|are) needed)")
+MISSING = re.compile(r" (?:not found|not given|is blank|is empty|must be given|(?:is|are) needed)")
 # A message that quotes a column's value as "": its cell is empty.
 EMPTY_CELL = re.compile(r'"" in (?:[A-Za-z]+ )?field "([^"]*)"|[Ff]ield "([^"]*)" is ""')
 
 
 def named_columns(message, known):
     """(columns the message names, columns it says are missing), as the messages write them: after
-    "field", "fields", "Field", "columns"; "X is given, so A and B are needed"; a name with its value
-    in "(Emax 1.2, Dmax 3)", "comes from X 1.2" and "the pad X 1.2"."""
+    "field", "fields", "Field", "columns" ("Field "A" or fields "B" and "C" must be given"); "X is
+    given, so A and B are needed", "X and Y are given, so ..."; a name with its value in "(Emax 1.2,
+    Dmax 3)", "comes from X 1.2" and "the pad X 1.2"."""
     named, missing = set(), set()
 
     def column(token, first):
@@ -353,8 +444,8 @@ def named_columns(message, known):
     for m in re.finditer(r"\b(?:[Ff]ields?|columns) (" + NAME + ")", message):
         names, end = [column(m.group(1), True)], m.end()
         while True:
-            more = re.compile(r"(, | and | or )(" + NAME + ")").match(message, end)
-            if not more or (more.group(1) == " or " and not more.group(2).startswith('"')):
+            more = re.compile(r"(, | and | or (?:fields? )?)(" + NAME + ")").match(message, end)
+            if not more or (more.group(1).startswith(" or ") and not more.group(2).startswith('"')):
                 break
             name = column(more.group(2), False)
             if name is None:
@@ -362,11 +453,12 @@ def named_columns(message, known):
             names.append(name)
             end = more.end()
         (missing if MISSING.match(message, end) else named).update(names)
-    m = re.search(r"\b(" + NAME + r") is given, so (.*?) (?:is|are) needed", message)
+    m = re.search(r"\b(" + NAME + r")(?: and (" + NAME + r"))? (?:is|are) given, so (.*?) (?:is|are) needed", message)
     if m:
-        named.add(m.group(1).strip('"'))
-        missing.update(n.strip('"') for n in re.findall(NAME, m.group(2)) if n != "and")
-    pairs = "(?:" + NAME + ") " + VALUE
+        named.update(n.strip('"') for n in m.group(1, 2) if n)
+        missing.update(n.strip('"') for n in re.findall(NAME, m.group(3)) if n != "and")
+    # A value is quoted as the row wrote it, blanks and all.
+    pairs = "(?:" + NAME + ") +" + VALUE + " *"
     for group in re.findall(r"\((" + pairs + r"(?:, " + pairs + r")*)\)", message):
         if not group.startswith(("columns ", "fields ", "field ")):
             named.update(item.split(" ", 1)[0].strip('"') for item in group.split(", "))
@@ -379,6 +471,28 @@ def named_columns(message, known):
         named.discard(empty)
         missing.add(empty)
     return named, missing - named
+
+
+# A refusal that says only that a value is bad in its field, not why nor what the field takes:
+# "Invalid quantity 0 in field Pitch", "Illegal value "x" in field "Pin1"", "Field "X" contains
+# invalid range "abc"".
+NO_REASON = re.compile(r'(?:Invalid|Illegal|Unknown)[\w ]* (?:"[^"]*"|\S+) in (?:[A-Za-z]+ )?[Ff]ield (?:' + NAME
+                       + r')\.?|Field (?:' + NAME + r') contains invalid [\w ]+ "[^"]*"\.?')
+
+
+def has_reason(message):
+    return NO_REASON.fullmatch(message.split("Error: ", 1)[-1].strip()) is None
+
+
+def partners(columns, header):
+    """The columns with the other bound of each pair <X>min, <X>max of the list they belong to."""
+    given = {c.lower() for c in header}
+    result = {c.lower() for c in columns}
+    for column in columns:
+        for own, other in (("min", "max"), ("max", "min")):
+            if column.lower().endswith(own) and column[:-3].lower() + other in given:
+                result.add(column[:-3].lower() + other)
+    return result
 
 
 def run_batch(host, folder, stem, family, header, lines):
@@ -432,19 +546,26 @@ class Result:
         self.count = 0
         self.faults, self.review = [], []
         self.beside_error = self.exit_disagreements = 0  # of the faults
+        # Of the faults: refusals of a changed row that give no reason, and those that name another
+        # column of the list than the one changed (or its pair partner), or none of the list.
+        self.no_reason = self.other_column = self.no_list_column = 0
+        # Of the faults: a calculated name whose pad count is not the pads drawn, unwarned; a pin
+        # list's entry that names no pin, unwarned; a density letter other than M, N or L in a name.
+        self.pad_counts = self.unwarned_entries = self.density_letters = 0
         self.refusals = defaultdict(list)
         self.readings = {}
         self.turned = {}  # (min, max) -> what became of it turned round ("alike", "refused" ...) -> rows
 
 
-def sweep(host, path, out, reference):
+def sweep(host, path, out, reference, place):
+    """place: the sub-folder of out for the list's files."""
     family, header, rows = read_list(path)
     if "FootprintName" not in header:
         header = header + ["FootprintName"]
         rows = [r + [""] for r in rows]
     name_at = header.index("FootprintName")
     stem = os.path.splitext(os.path.basename(path))[0]
-    result = Result(family, stem)
+    result = Result(family, os.path.relpath(path, ROOT))
     known, readings = reference.get(family.upper(), (set(header), {}))
     known = {c.lower() for c in known | set(header)}
 
@@ -459,7 +580,7 @@ def sweep(host, path, out, reference):
     result.count = len(cases)
 
     examples = [v.row for _, v, _ in cases if v.label == "example"]
-    folder = os.path.join(out, stem)
+    folder = os.path.join(out, place)
     status, last = run_batch(host, folder, stem, family, header, [v.row for _, v, _ in cases])
     library = read_library(os.path.join(folder, f"{stem}.PcbLib"))
     report, loose, found = read_report(folder)
@@ -475,17 +596,34 @@ def sweep(host, path, out, reference):
         result.faults.append(f"{family}: {fault}")
         result.exit_disagreements += fault.startswith("the batch of the example rows alone: exit status")
 
+    # The rows once more, without their names: the names the family calculates.
+    unnamed = []
+    for _, variant, _ in cases:
+        unnamed.append(list(variant.row))
+        unnamed[-1][name_at] = ""
+    run_batch(host, folder + "-names", stem, family, header, unnamed)
+    calculated, _ = calculated_names(folder + "-names", stem, len(cases))
+    level_at = header.index("DensityLevel") if "DensityLevel" in header else None
+    # The example rows whose calculated names end with their density letter.
+    lettered = {r for i, (r, variant, _) in enumerate(cases) if variant.label == "example" and level_at is not None
+                and calculated.get(i + 1) and calculated[i + 1][-1:] == variant.row[level_at].strip().upper() != ""}
+    pins = {}  # of each example row: its pads drawn and the numbers its pin lists give
+    example_counts = {}  # of each example row: the pads its name counts and those drawn
+
     example_lines, example_clean = {}, set()
     for r, variant, name in cases:
         if variant.label == "example" and name in library:
             example_lines[r] = masked(library[name], name)
+            pins[r] = pad_names(library[name]) | {e for c in PIN_LISTS if c in header
+                                                  for e in list_entries(variant.row[header.index(c)])
+                                                  if e.isdigit()}
             if not any(is_error(k) for k, _ in report.get(name, [])):
                 example_clean.add(r)
     for column in header:
         if column.endswith("min") and column[:-3] + "max" in header and column not in NAME_COLUMNS:
             result.turned[(column, column[:-3] + "max")] = defaultdict(list)
 
-    for r, variant, name in cases:
+    for number, (r, variant, name) in enumerate(cases, 1):
         said = report.get(name, [])
         error_texts = [m for k, m in said if is_error(k)]
         # The batch's own line on the footprint not written follows the row's errors; alone, it says why.
@@ -512,18 +650,48 @@ def sweep(host, path, out, reference):
             key = re.sub(r"(?<![A-Za-z\d])-?\d+(\.\d+)?(e-?\d+)?(?![A-Za-z\d])", "#",
                          errors[0].split("Error: ", 1)[-1].strip())[:100] if errors else "(no message)"
             result.refusals[key].append(f"row {r + 1} {variant.label}")
-            # A cell emptied is a column the row does not give, which no message may name.
-            if variant.label != "example" and r in example_clean and not variant.emptied:
-                blamed = set()
-                for message in error_texts:
-                    blamed |= {c.lower() for c in named_columns(message, known)[0]}
-                if blamed and not blamed & {c.lower() for c in variant.changed}:
-                    result.faults.append(f"{where}: refused, naming none of the columns changed: "
-                                         + " / ".join(errors))
+            # Each refusal of a changed row says why, and names the column changed (or its pair
+            # partner): given or, emptied, as missing.
+            if variant.label != "example" and r in example_clean:
+                at_fault = partners(variant.changed, header)
+                listed = {c.lower() for c in header}
+                for message in errors:
+                    if not has_reason(message):
+                        result.faults.append(f"{where}: refused without a reason: {message}")
+                        result.no_reason += 1
+                    columns = {c.lower() for part in named_columns(message, known) for c in part}
+                    if columns & at_fault:
+                        continue
+                    if columns & listed:
+                        result.faults.append(f"{where}: refused, naming another column than the one changed: "
+                                             + message)
+                        result.other_column += 1
+                    else:
+                        result.faults.append(f"{where}: refused, naming no column of the list: {message}")
+                        result.no_list_column += 1
             if variant.pair:
                 result.turned[variant.pair]["refused"].append(r + 1)
             continue
 
+        own = calculated.get(number)
+        if own:
+            # A variant is held to its name where it differs from its example row's (whose own is told).
+            named, drawn = named_pad_count(own), len(pad_names(library[name]))
+            if variant.label == "example":
+                example_counts[r] = (named, drawn)
+            if named is not None and named != drawn and (variant.label == "example" or example_counts.get(r) != (named, drawn)) \
+                    and not count_warned(warnings, named, drawn):
+                result.faults.append(f"{where}: named {own}, {named} pads, with {drawn} drawn and no warning")
+                result.pad_counts += 1
+            if r in lettered and own[-1] not in "MNL":
+                result.faults.append(f"{where}: named {own}, whose density letter is none of M, N and L")
+                result.density_letters += 1
+        if r in pins and (variant.label == "example" or variant.changed & PIN_LISTS):
+            for column in sorted(PIN_LISTS & set(header)):
+                strays = [e for e in list_entries(variant.row[header.index(column)]) if e not in pins[r]]
+                if strays and not any(column in w for w in warnings):
+                    result.faults.append(f"{where}: {column} names {', '.join(strays)}, no pin, and no warning says so")
+                    result.unwarned_entries += 1
         height = given_height(family, values)
         for fault in drawing_faults(library[name], height is None or height == 0):
             result.faults.append(f"{where}: written with a {fault}")
@@ -561,7 +729,7 @@ def sweep(host, path, out, reference):
 
 def print_result(result, out):
     refused = sum(len(v) for v in result.refusals.values())
-    print(f"== {result.family} ({result.stem}.csv): {result.count} rows, {refused} refused, "
+    print(f"== {result.family} ({result.stem}): {result.count} rows, {refused} refused, "
           f"{len(result.faults)} faults, {len(result.review)} to review", file=out)
     for fault in result.faults:
         print(f"  FAULT {fault}", file=out)
@@ -585,23 +753,29 @@ def print_result(result, out):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--host", default=os.path.join(ROOT, "build", "bin", "tessaly-host"))
-    parser.add_argument("--lists", default=os.path.join(ROOT, "examples", "csv"))
+    parser.add_argument("--lists", nargs="+", default=[os.path.join(ROOT, "examples", "csv"), FIXTURES],
+                        help="folders of lists (the example lists and the fixtures of the forms they do not show)")
     parser.add_argument("--out", help="folder to keep the lists, libraries and reports in")
     parser.add_argument("families", nargs="*", help="list file names without .csv (soic, qfn ...)")
     args = parser.parse_args()
     host = os.path.abspath(args.host)
     if not os.access(host, os.X_OK):
         sys.exit(f"sweep-values: no host program at {host}; build it first (scripts/build.sh)")
-    names = args.families or sorted(n[:-4] for n in os.listdir(args.lists) if n.endswith(".csv"))
-    paths = [os.path.join(args.lists, stem + ".csv") for stem in names]
-    for path in paths:
-        if not os.path.exists(path):
-            sys.exit(f"sweep-values: no list {path}")
+    # (list, its sub-folder of the output): a folder's lists after the first's are told by its name.
+    paths = []
+    for number, folder in enumerate(args.lists):
+        stems = sorted(n[:-4] for n in os.listdir(folder) if n.endswith(".csv"))
+        for stem in stems if not args.families else [s for s in args.families if s in stems]:
+            paths.append((os.path.join(folder, stem + ".csv"),
+                          stem if number == 0 else f"{os.path.basename(os.path.normpath(folder))}-{stem}"))
+    for stem in args.families:
+        if not any(os.path.basename(path) == stem + ".csv" for path, _ in paths):
+            sys.exit(f"sweep-values: no list {stem}.csv in {', '.join(args.lists)}")
     reference = read_reference(os.path.join(ROOT, "docs", "package-lists.md"))
     out = os.path.abspath(args.out) if args.out else tempfile.mkdtemp(prefix="sweep-values-")
     try:
         with ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
-            results = list(pool.map(lambda path: sweep(host, path, out, reference), paths))
+            results = list(pool.map(lambda path: sweep(host, *path[:1], out, reference, path[1]), paths))
     finally:
         if not args.out:
             shutil.rmtree(out, ignore_errors=True)
@@ -611,6 +785,12 @@ def main():
     print(f"sweep-values: {all_faults} fault(s)")
     print(f"sweep-values: {sum(r.beside_error for r in results)} footprint(s) written beside an error, "
           f"{sum(r.exit_disagreements for r in results)} exit status(es) that say otherwise than the report")
+    print(f"sweep-values: {sum(r.no_reason for r in results)} refusal(s) without a reason, "
+          f"{sum(r.other_column for r in results)} naming another column of the list than the one changed, "
+          f"{sum(r.no_list_column for r in results)} naming no column of the list")
+    print(f"sweep-values: {sum(r.pad_counts for r in results)} name(s) counting other pads than drawn, unwarned; "
+          f"{sum(r.unwarned_entries for r in results)} pin list(s) naming no pin, unwarned; "
+          f"{sum(r.density_letters for r in results)} density letter(s) other than M, N or L in a name")
     return 1 if all_faults else 0
 
 

@@ -4,6 +4,7 @@
 
 #include "core/FamilyChecks.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -55,12 +56,41 @@ TBatchRow::TColumnsGiven TBatchRow::SplitGiven(std::span<const std::string_view>
     return Split;
 }
 
-void TBatchRow::NeededBecauseGiven(std::string_view Given, std::span<const std::string_view> Missing) {
+void TBatchRow::NeededBecauseGiven(std::string_view Given, std::string_view AlsoGiven,
+                                   std::span<const std::string_view> Missing) {
     if (TPackageColumnWatcher* Watcher = FPackage.ColumnWatcher()) Watcher->ColumnsNeeded(Given, Missing);
     std::vector<std::string> Names(Missing.begin(), Missing.end());
-    Refuse(std::string(Given) + " is given, so " + JoinedNames(Names) + (Names.size() == 1 ? " is" : " are") +
-               " needed",
-           1);
+    const std::string Givens = AlsoGiven.empty()
+                                   ? std::string(Given) + " is"
+                                   : std::string(Given) + " and " + std::string(AlsoGiven) + " are";
+    Refuse(Givens + " given, so " + JoinedNames(Names) + (Names.size() == 1 ? " is" : " are") + " needed", 1);
+}
+
+void TBatchRow::NeitherGiven(std::string_view Column, std::span<const std::string_view> InItsPlace,
+                             TStandIns How) {
+    if (TPackageColumnWatcher* Watcher = FPackage.ColumnWatcher()) Watcher->ColumnsNeeded({}, {&Column, 1});
+    TFieldText Text;
+    Text.Field(Column, TFieldsLead::eCapitalField, true);
+    if (How == eStandInAnyOne || InItsPlace.size() == 1) {
+        for (size_t I = 0; I < InItsPlace.size(); ++I)
+            Text.Words(I + 1 == InItsPlace.size() ? " or " : ", ")
+                .Field(InItsPlace[I], TFieldsLead::eNone, true);
+    } else {
+        Text.Words(" or ").Fields(std::vector<std::string>(InItsPlace.begin(), InItsPlace.end()),
+                                  TFieldsLead::eField, TFieldsJoin::eAnd, true);
+    }
+    Refuse(Text.Words(" must be given").Text(), 1);
+}
+
+void TBatchRow::RefuseIllegalChoice(std::string_view Value, std::string_view Column,
+                                    std::initializer_list<std::string_view> Allowed) {
+    std::string Choices;
+    for (size_t I = 0; I < Allowed.size(); ++I) {
+        if (I > 0) Choices += I + 1 == Allowed.size() ? " or " : ", ";
+        Choices += Allowed.begin()[I];
+    }
+    Refuse("Illegal value " + Quoted(Value) + " in field " + Quoted(Column) + ": " + Choices +
+           " is accepted");
 }
 
 bool TBatchRow::Integer(std::string_view Column, int32_t& Value) {
@@ -99,11 +129,7 @@ bool TBatchRow::LengthInRange(std::string_view Column, std::string_view Text, lo
 
 bool TBatchRow::InFieldRange(std::string_view Column, int32_t Value, int32_t Min, int32_t Max) {
     if (Value >= Min && Value <= Max) return true;
-    std::string Accepted = Max == INT32_MAX ? "a whole number of at least " + IntToStr(Min)
-                           : Min == INT32_MIN
-                               ? "a whole number of at most " + IntToStr(Max)
-                               : "a whole number from " + IntToStr(Min) + " to " + IntToStr(Max);
-    Error(InvalidQuantity(IntToStr(Value), Column).Text() + ": " + Accepted + " is accepted");
+    Error(InvalidQuantity(IntToStr(Value), Column).Text() + ": " + AcceptedWholeNumbers(Min, Max));
     return false;
 }
 

@@ -140,9 +140,31 @@ public:
         friend class TBatchRow;
     };
     TColumnsGiven SplitGiven(std::span<const std::string_view> Columns) const;
+    // How the columns that could stand in for a missing one do it.
+    enum TStandIns {
+        eStandInTogether,  // all of them: "Field "Pitch" or fields "PitchD" and "PitchE" must be given"
+        eStandInAnyOne,    // each alone: "Field "Dmax", "Omax" or "D1max" must be given"
+    };
+    // Refuses the row for a column it lacks, and the columns that could stand in for it too (code
+    // 1): "Field "Amax" or "A2max" must be given".
+    void NeitherGiven(std::string_view Column, std::span<const std::string_view> InItsPlace,
+                      TStandIns How = eStandInTogether);
+    void NeitherGiven(std::string_view Column, std::initializer_list<std::string_view> InItsPlace) {
+        NeitherGiven(Column, std::span(InItsPlace.begin(), InItsPlace.size()));
+    }
+    // Refuses the row for a text that is none of Allowed (code 0): "Illegal value "L" in field "Pin1":
+    // S2 or C1 is accepted".
+    void RefuseIllegalChoice(std::string_view Value, std::string_view Column,
+                             std::initializer_list<std::string_view> Allowed);
     // Refuses the row for columns it lacks that another it gives needs (code 1): "E2max is given,
     // so E2min, D2min and D2max are needed".
-    void NeededBecauseGiven(std::string_view Given, std::span<const std::string_view> Missing);
+    void NeededBecauseGiven(std::string_view Given, std::span<const std::string_view> Missing) {
+        NeededBecauseGiven(Given, {}, Missing);
+    }
+    // The same for columns that two the row gives need together: "Q1min and H3min are given, so
+    // Q2min and Q2max are needed".
+    void NeededBecauseGiven(std::string_view Given, std::string_view AlsoGiven,
+                            std::span<const std::string_view> Missing);
     // Values that no field holds.
     bool Text(std::string_view Column, std::string& Value) { return Count(TryText(Column, Value)); }
     bool Integer(std::string_view Column, int32_t& Value);

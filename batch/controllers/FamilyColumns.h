@@ -73,7 +73,8 @@ bool ReadPin1Code(TBatchRow& Row, std::string& Pin1, std::initializer_list<std::
                   TPin1Match Match);
 
 // The standoff and overall heights of a row that may give the package height instead: "A1min" when
-// the row has it, else A1Default; "Amax" when the row has it, else A1min + "A2max" (required).
+// the row has it, else A1Default; "Amax" when the row has it, else A1min + "A2max"; with neither,
+// the row is refused naming both.
 template <class TRecord>
 void ReadHeightsOrPackageHeight(TBatchRow& Row, TRecord& Package, long double A1Default) {
     if (Row.Exists("A1min"))
@@ -82,6 +83,10 @@ void ReadHeightsOrPackageHeight(TBatchRow& Row, TRecord& Package, long double A1
         Package.A1min = A1Default;
     if (Row.Exists("Amax")) {
         Row.Read(Package, "Amax");
+        return;
+    }
+    if (!Row.Exists("A2max")) {
+        Row.NeitherGiven("Amax", {"A2max"});
         return;
     }
     long double PackageHeight = 0;

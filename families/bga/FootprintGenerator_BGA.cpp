@@ -216,6 +216,12 @@ bool TFootprintGenerator_BGA::CheckPackageValues() {
     return Checks.Passed() && Drawable;
 }
 
+namespace {
+
+constexpr std::string_view cGridBeyondTheHost = "the host cannot place a grid so large";
+
+}  // namespace
+
 bool TFootprintGenerator_BGA::CheckLandValues() {
     const TBGAPackageDefinition& Pkg = *PackageDef();
     const TBGAFootprintDefinition& Fp = *FootprintDef();
@@ -247,14 +253,15 @@ bool TFootprintGenerator_BGA::CheckLandValues() {
     const bool ColumnsValid = Pkg.Columns >= 1 && Pkg.Columns <= cMaxBallGridLines;
     // The far pads must have host coordinates too.
     if (RowsValid && RowPitchValid && !IsHostLength(std::fabs(Fp.C2) / 2 + (Pkg.Rows - 1) * Fp.PDref))
-        Checks.Refuse(Fp.PDref, "Pref");
+        Checks.Refuse(Fp.PDref, "Pref", cGridBeyondTheHost);
     if (ColumnsValid && ColumnPitchValid &&
         !IsHostLength(std::fabs(Fp.C1) / 2 + (Pkg.Columns - 1) * Fp.PEref))
-        Checks.Refuse(Fp.PEref, "PEref");
+        Checks.Refuse(Fp.PEref, "PEref", cGridBeyondTheHost);
     // A map of another grid would draw balls that are not there, or miss some: its builder was not
     // run after the grid changed.
     if (RowsValid && ColumnsValid && (Fp.PadArray.Rows() != Pkg.Rows || Fp.PadArray.Columns() != Pkg.Columns))
-        Checks.Refuse(IntToStr(Fp.PadArray.Rows()) + "x" + IntToStr(Fp.PadArray.Columns()), "PadArray");
+        Checks.Refuse(IntToStr(Fp.PadArray.Rows()) + "x" + IntToStr(Fp.PadArray.Columns()), "PadArray",
+                      "a ball map of the grid's rows and columns is accepted");
     return Checks.Passed() && LandDrawable;
 }
 

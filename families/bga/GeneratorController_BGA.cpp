@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* cDepopulateBalls = "DepopulateBalls";
 constexpr const char* cRepopulateBalls = "RepopulateBalls";
+constexpr const char* cBallNames =
+    "a ball is named by its row letters and column number, such as A1 or AB12, a range by its first and last "
+    "balls, such as A1-B2";
 
 // The removed positions in the order they were named; an entry put back is marked dead, and each
 // position keeps the entries that name it, so that the first live one is found at once.
@@ -53,14 +56,16 @@ private:
 // Each item of one ball list applied in order: removing its positions, or putting them back. A ball
 // the list cannot name, or puts back unremoved, refuses the row: its footprint would not be the
 // package the row means.
+// NotRemoved says why a ball put back was not removed.
 void ApplyBallList(TBatchRow& Row, const char* Column, const std::string& Text, bool Removing, int32_t Rows,
-                   int32_t Columns, TRemovedBalls& Removed) {
+                   int32_t Columns, TRemovedBalls& Removed, std::string_view NotRemoved = {}) {
     for (const std::string& Item : SplitCommaList(Text)) {
         const size_t Dash = Item.find('-');
         const TBallPosition First = ParseBallName(Item.substr(0, Dash));
         const TBallPosition Last = Dash == std::string::npos ? First : ParseBallName(Item.substr(Dash + 1));
         if (First.Row == 0 || First.Column == 0 || Last.Row == 0 || Last.Column == 0) {
-            Row.Refuse("Field \"" + std::string(Column) + "\" contains invalid range \"" + Item + "\"");
+            Row.Refuse("Field \"" + std::string(Column) + "\" contains invalid range \"" + Item +
+                       "\": " + cBallNames);
             continue;
         }
         // Only balls of the grid: a range is never walked beyond it.
@@ -76,9 +81,9 @@ void ApplyBallList(TBatchRow& Row, const char* Column, const std::string& Text, 
                 if (Removing)
                     Removed.Remove(Position);
                 else if (!Removed.PutBack(Position))
-                    Row.Refuse("Field \"" + std::string(Column) +
-                               "\" repopulating pin r=" + IntToStr(BallRow) + " c=" + IntToStr(BallColumn) +
-                               " in range \"" + Item + "\" that was not first depopulated");
+                    Row.Refuse("Field \"" + std::string(Column) + "\" repopulating pin r=" +
+                               IntToStr(BallRow) + " c=" + IntToStr(BallColumn) + " in range \"" + Item +
+                               "\" that was not first depopulated: " + std::string(NotRemoved));
             }
     }
 }
@@ -93,7 +98,9 @@ std::vector<std::string> BuildDepopulatedPins(TBatchRow& Row, const std::string&
     const int32_t GridColumns = std::clamp(Columns, 0, cMaxBallGridLines);
     TRemovedBalls Removed;
     ApplyBallList(Row, cDepopulateBalls, DepopulateBalls, true, GridRows, GridColumns, Removed);
-    ApplyBallList(Row, cRepopulateBalls, RepopulateBalls, false, GridRows, GridColumns, Removed);
+    ApplyBallList(Row, cRepopulateBalls, RepopulateBalls, false, GridRows, GridColumns, Removed,
+                  Trim(DepopulateBalls).empty() ? "field \"DepopulateBalls\" is empty"
+                                                : "no range of field \"DepopulateBalls\" holds it");
     return Removed.Texts();
 }
 
@@ -145,13 +152,17 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
     ReadReplaceableColumns(Row, Pkg, {{{"Bnom"}, {"X"}}}, eNotReadWhenReplaced);
 
     // A "Pitch" that reads as a number sets both pitches, and "PitchD" and "PitchE" beside it are
-    // not read; without one, or with one that is no number (not reported), each is needed on its
-    // own. A number the host cannot take as a pitch is refused as in any column the row reads.
+    // not read; without one, or with one that is no number, the two given stand in for it, without a
+    // word of "Pitch", each needed then. Where neither is given, "Pitch" is refused with its value. A
+    // number the host cannot take as a pitch is refused as in any column the row reads.
     long double Pitch = 0;
-    if (APackage.GetState_ValueAsDouble(nullptr, "Pitch", Pitch, true))
+    if (APackage.GetState_ValueAsDouble(nullptr, "Pitch", Pitch, true) ||
+        (Row.Exists("Pitch") && !Row.AnyExists({"PitchD", "PitchE"})))
         Row.ReadInto(Pkg, "Pitch", {"PitchD", "PitchE"});
-    else
+    else if (Row.AnyExists({"PitchD", "PitchE"}))
         Row.Read(Pkg, {"PitchD", "PitchE"});
+    else
+        Row.NeitherGiven("Pitch", {"PitchD", "PitchE"});
     const bool GridRead = Row.Read(Pkg, {"Rows", "Columns"});
     Row.Read(Pkg, {"Nmax", "PinCount"});
 

@@ -207,7 +207,7 @@ bool TFootprintGenerator_CANFM::CheckPackageValues() {
     TValueChecks Checks(*this);
     Checks.PackageRecord(Pkg);
     // The mounting pads are numbered after the leads: two leads at least, or they share names.
-    const bool Counted = Checks.PinCount(Pkg.PinCount, 2, cMaxThroughHolePinCount);
+    const bool Counted = Checks.PinCount(Pkg.PinCount, cMinCANFMPinCount, cMaxThroughHolePinCount);
     // Two leads are a pitch apart; a count that is none sets no arrangement.
     if (Counted && FootprintDef()->PackageType == eCANFM_2Pin) Checks.Positive(Pkg.Pitch, "Pitch");
     // The leads span Alpha to 360 - Alpha, leaving their gap round +x: below 0 they would pass

@@ -21,6 +21,9 @@
 
 namespace tessaly {
 
+// The fewest leads the family draws: two in a column beside a mounting hole (more go on a circle).
+inline constexpr int32_t cMinCANFMPinCount = 2;
+
 class TFootprintGenerator_CANFM
     : public TFamilyGenerator<TCANFMPackageDefinition, TCANFMFootprintDefinition> {
 public:

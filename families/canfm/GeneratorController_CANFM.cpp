@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "families/kits/throughhole/ThroughHoleColumns.h"
+#include "families/kits/throughhole/ThroughHoleLands.h"
 
 namespace tessaly {
 
@@ -23,11 +24,13 @@ bool TGeneratorController_CANFM::FillGeneratorFromPackage(TMessageManager* AMess
 
     const int32_t PinCount = PeekInteger(Row, "PinCount");
     Fp.PackageType = PinCount > 2 ? eCANFM_3PlusPin : eCANFM_2Pin;
-    // A count given that is no count at all sets no arrangement: its own refusal says so, and the
-    // columns of either arrangement are not asked for.
-    const bool Known = PinCount > 0 || !Row.Exists("PinCount");
+    // A count the family draws sets the arrangement. One not given, or none it draws, sets none: its
+    // own refusal says so, and the columns of either arrangement are not asked for.
+    const bool Known = PinCount >= cMinCANFMPinCount && PinCount <= cMaxThroughHolePinCount;
     const bool Circle = Known && Fp.PackageType == eCANFM_3PlusPin;
     const bool TwoLeads = Known && Fp.PackageType == eCANFM_2Pin;
+    // The flange's ends and middle: each from its length or its radius, either given.
+    static constexpr std::string_view cEndRadius[] = {"R3max"}, cMiddleRadius[] = {"Rmax"};
     ReadColumns(Row, Pkg,
                 {{"Amax", !Row.Exists("MaxHeight")},
                  {"A1max", true},
@@ -35,16 +38,16 @@ bool TGeneratorController_CANFM::FillGeneratorFromPackage(TMessageManager* AMess
                  {"Cmin", Circle && !Row.Exists("C")},
                  {"Cmax", Circle && !Row.Exists("C")},
                  {"Dmin", false},
-                 {"Dmax", !Row.AnyExists({"R3max", "R3"})},
+                 {"Dmax", !Row.AnyExists({"R3max", "R3"}), false, {}, {}, cEndRadius},
                  {"D1min", false},
                  {"D1max", true},
                  {"Alpha", Circle},
                  {"Emin", false},
-                 {"Emax", !Row.AnyExists({"R", "Rmax"})},
+                 {"Emax", !Row.AnyExists({"R", "Rmax"}), false, {}, {}, cMiddleRadius},
                  {"Rmin", false},
-                 {"Rmax", !Row.AnyExists({"R", "Emax"})},
+                 {"Rmax", false},
                  {"R3min", false},
-                 {"R3max", !Row.AnyExists({"R3", "Dmax"})},
+                 {"R3max", false},
                  {"Pmin", !Row.Exists("P")},
                  {"Pmax", !Row.Exists("P")},
                  {"Qmin", !Row.Exists("Q")},

@@ -73,7 +73,7 @@ bool TFootprintGenerator_ChipArray::CheckPackageValues() {
     TValueChecks Checks(*this);
     Checks.PackageRecord(Pkg);
     const int32_t Least = Pkg.HullType() == htConvexS ? 4 : 2;
-    if (Pkg.PinCount < Least || Pkg.PinCount > cMaxChipArrayPinCount) Checks.Refuse(Pkg.PinCount, "PinCount");
+    Checks.PinCount(Pkg.PinCount, Least, cMaxChipArrayPinCount);
     Checks.DrawableSize(FootprintDef()->Pref, "Pitch");
     // The body's heights, Amin up to Amax, are a listed pair: compared, and their signs checked, as
     // the chain starts.
@@ -107,7 +107,8 @@ bool TFootprintGenerator_ChipArray::CheckLandValues() {
     }
     // The longer row's length too: the pitch times its lands.
     const int32_t Pins = PackageDef()->PinCount;
-    if (!IsHostLength(Fp.Pref * (Pins - Pins / 2 - 1))) Checks.Refuse(Fp.Pref, "Pitch");
+    if (!IsHostLength(Fp.Pref * (Pins - Pins / 2 - 1)))
+        Checks.Refuse(Fp.Pref, "Pitch", "the host cannot place a row of lands so long");
     return Checks.Passed() && Calculated;
 }
 

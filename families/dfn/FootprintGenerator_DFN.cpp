@@ -112,7 +112,8 @@ bool TFootprintGenerator_DFN::CheckLandValues() {
     if (!Checks.PinCount(Pkg.PinCount, cMinDFNPinCount, cMaxDFNPinCount)) return false;
     // The lands as the drawing rounds them; the ones the package type does not draw may be anything.
     const auto Drawn = [&Checks](long double Value, const char* Field) {
-        if (!IsDrawableSize(RoundToGrid(Value, cLandGrid))) Checks.Refuse(Value, Field);
+        const long double Drawn = RoundToGrid(Value, cLandGrid);
+        if (!IsDrawableSize(Drawn)) Checks.Refuse(Value, Field, UndrawableSizeReason(Drawn));
     };
     if (LargeLeadsDrawn(Pkg.PinCount)) {
         Drawn(Fp.E2tref, "X2");

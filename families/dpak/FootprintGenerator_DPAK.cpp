@@ -198,13 +198,19 @@ TLandColumns TFootprintGenerator_DPAK::LandColumns() const {
     return Columns;
 }
 
+namespace {
+
 // The lead count is reported as a package list gives it, with the tab.
+std::string DPAKPinCountAccepted() { return AcceptedWholeNumbers(1, cMaxDPAKLeadCount + 1); }
+
+}  // namespace
+
 bool TFootprintGenerator_DPAK::CheckPackageValues() {
     const TDPAKPackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
     Checks.PackageRecord(Pkg);
     if (Pkg.Nref < 0 || Pkg.Nref > cMaxDPAKLeadCount)
-        Checks.Refuse(IntToStr(int64_t{Pkg.Nref} + 1), "PinCount");
+        Checks.Refuse(IntToStr(int64_t{Pkg.Nref} + 1), "PinCount", DPAKPinCountAccepted());
     Checks.Positive(Pkg.Pitch, "Pitch");
     Checks.DensityLevel(Pkg.DensityLevel);
     return Checks.Passed();
@@ -213,7 +219,8 @@ bool TFootprintGenerator_DPAK::CheckPackageValues() {
 bool TFootprintGenerator_DPAK::CheckLandValues() {
     const TDPAKFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    if (Fp.Nref < 0 || Fp.Nref > cMaxDPAKLeadCount) Checks.Refuse(IntToStr(int64_t{Fp.Nref} + 1), "PinCount");
+    if (Fp.Nref < 0 || Fp.Nref > cMaxDPAKLeadCount)
+        Checks.Refuse(IntToStr(int64_t{Fp.Nref} + 1), "PinCount", DPAKPinCountAccepted());
     // The pitch the pads are drawn with is the row's, on its grid.
     Checks.DrawableSize(Fp.Pref, "Pitch");
     Checks.DrawableSize(Fp.X1max, "X1");

@@ -50,20 +50,20 @@ bool TGeneratorController_DPAK::FillGeneratorFromPackage(TMessageManager* AMessa
     const auto Read = [&](std::initializer_list<std::string_view> Columns, bool Required) {
         for (std::string_view Column : Columns) Row.Read(Pkg, Column, Required);
     };
-    const bool TabFromL3L4 = Row.AllExist({"L3min", "L3max", "L4min", "L4max"});
+    // A row that gives the tab's overhang L4 and not its length L2 makes the tab of L3 and L4: all
+    // four are needed then, and L2 is not.
     const bool TabLengthGiven = Row.AllExist({"L2min", "L2max"});
+    const bool TabFromParts = !TabLengthGiven && Row.AnyExists({"L4min", "L4max"});
     Read({"Hmin", "Hmax"}, !Row.AllExist({"Z", "G"}));
     Read({"Bmin", "Bmax"}, !Row.Exists("X1"));
     Read({"Dmin", "Dmax"}, !Row.Exists("B"));
-    Read({"L2min"}, !(Row.AllExist({"A", "G"}) || TabFromL3L4));
-    Read({"L2max"}, !(Row.AllExist({"A", "G", "AX"}) || TabFromL3L4));
+    Read({"L2min"}, !(Row.AllExist({"A", "G"}) || TabFromParts));
+    Read({"L2max"}, !(Row.AllExist({"A", "G", "AX"}) || TabFromParts));
     Read({"Emin", "Emax"}, !Row.AllExist({"A", "R1", "V1"}));
     Read({"Lmin", "Lmax"}, !Row.Exists("G"));
     Read({"B2min", "B2max"}, !Row.Exists("X2"));
-    Read({"L3min"}, !Row.AllExist({"A", "AX"}));
-    Read({"L3max"}, false);
-    Read({"L4min"}, Row.Exists("L4max") && !TabLengthGiven);
-    Read({"L4max"}, Row.Exists("L4min") && !TabLengthGiven);
+    Read({"L3min"}, !Row.AllExist({"A", "AX"}) || TabFromParts);
+    Read({"L3max", "L4min", "L4max"}, TabFromParts);
     Read({"Amax", "A1min"}, true);
     // The list counts the tab as a pin.
     int32_t PinCount = 0;

@@ -156,7 +156,8 @@ bool TFootprintGenerator_FM::CheckLandValues() {
     const bool PadsPassed = CheckPadValues(Checks);
     // The mounting hole's copper is smaller than its hole: a hole of 0.3 or less has none.
     if (Fp.Qref != 0 && Fp.DrillSizeP != 0 && !(Fp.DrillSizeP > cMountingCopperInset))
-        Checks.Refuse(Fp.DrillSizeP, "DrillSizeP");
+        Checks.Refuse(Fp.DrillSizeP, "DrillSizeP",
+                      "a mounting hole above " + LengthNumberText(cMountingCopperInset) + " is accepted");
     return Checks.Passed() && PadsPassed;
 }
 

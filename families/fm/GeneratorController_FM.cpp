@@ -65,6 +65,23 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
     const bool TabFromLengths = Row.AnyExists({"Dmin", "Dmax"}) && Row.AnyExists({"D1min", "D1max"});
     const bool TabNeeded = !Row.Exists("L2") && !TabFromLengths;
     const bool HeightFromHole = Row.AllExist({"Qmax", "Omax"});
+    // A standing package's standoff and height: given (StandoffHeight, MaxHeight), from its leads
+    // below the body (L1min, L1max), or, on two rows, from the second row's distance to the hole and
+    // the hole's to the tab's end (O2min and Qmin with the body's length; O2max and Qmax). Without
+    // any, the row is refused once, naming the leads' column and what could stand in for it.
+    const bool BodyLength = Row.Exists("Dmax") || Row.AllExist({"D1max", "L2max"});
+    const bool StandoffFromHole = Dual && Row.AllExist({"O2min", "Qmin"}) && BodyLength;
+    const bool HeightFromSecondRow = Dual && Row.AllExist({"O2max", "Qmax"});
+    const bool StandoffMissing =
+        Standing && !Row.Exists("StandoffHeight") && !Row.Exists("L1min") && !StandoffFromHole;
+    const bool HeightMissing =
+        Standing && !Row.Exists("MaxHeight") && !Row.Exists("L1max") && !HeightFromSecondRow;
+    std::vector<std::string_view> StandoffInItsPlace, HeightInItsPlace;
+    if (Dual) {
+        StandoffInItsPlace = ColumnsNotGiven(Row, {"O2min", "Qmin"});
+        if (!BodyLength) StandoffInItsPlace.push_back("Dmax");
+        HeightInItsPlace = ColumnsNotGiven(Row, {"O2max", "Qmax"});
+    }
     const bool HoleMeasured = !WideTab && Row.AnyExists({"Pmax", "Pmin"});
     const bool SecondRowHeights = Standing && Dual;
     const bool FirstRowPlaced = Row.AnyExists({"C", "N2min", "N2max", "Y2min", "Y2max", "Nmin", "Nmax"});
@@ -74,20 +91,22 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
     // A mounting hole's diameter or distance, given, makes a column needed too.
     const std::string_view HoleDiameter = FirstGiven(Row, {"Pmin", "Pmax"});
     const std::string_view HoleDistance = FirstGiven(Row, {"Qmin", "Qmax"});
-    // The hole's distance: for its diameter, for a flat package's lead row, or for a standing
-    // two-row package's heights; each named where it is the only reason.
+    // The hole's distance: for its diameter, or for a flat package's lead row; each named where it
+    // is the only reason.
     const bool QForFlat = Flat && !Row.Exists("Q");
-    const bool QForStandoff = SecondRowHeights && !Row.Exists("StandoffHeight") && !Row.Exists("L1min");
-    const bool QForHeight = SecondRowHeights && !Row.Exists("MaxHeight") && !Row.Exists("L1max");
-    const auto QNeededFor = [&](bool ForHeights) {
-        return HoleMeasured ? HoleDiameter
-               : QForFlat   ? FlatCueColumn
-               : ForHeights ? DualCue
-                            : std::string_view{};
-    };
+    const std::string_view QNeededFor = HoleMeasured ? HoleDiameter
+                                        : QForFlat   ? FlatCueColumn
+                                                     : std::string_view{};
     // The body's thickness, needed anyway without C, or for the outline of a standing package;
     // else for a flat package's height.
     const bool HmaxAnyway = !Row.Exists("C") || (Standing && !Row.AllExist({"A", "R1"}));
+
+    // A standing package's height comes from its body too: Dmax, Omax with Qmax, or D1max with L2max.
+    const bool DmaxRequired = !TabGiven && !(Standing && Row.AllExist({"A", "R1"}) &&
+                                             (Row.Exists("MaxHeight") || Dual || HeightFromHole));
+    const bool BodyHeightMissing = Standing && !Row.Exists("MaxHeight") && !HeightFromSecondRow &&
+                                   !Row.Exists("Dmax") && !HeightFromHole &&
+                                   !Row.AllExist({"D1max", "L2max"}) && !DmaxRequired;
 
     Pkg.L1maxGiven = Row.Exists("L1max");
     ReadColumns(
@@ -95,21 +114,18 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
         {{"Emin", false},
          {"Emax", !Row.AllExist({"B", "R2"})},
          {"Dmin", !TabGiven},
-         {"Dmax", !TabGiven && !(Standing && Row.AllExist({"A", "R1"}) &&
-                                 (Row.Exists("MaxHeight") || Dual || HeightFromHole))},
+         {"Dmax", DmaxRequired},
          {"D1min", !TabGiven},
          {"D1max", !TabGiven && !(Standing &&
                                   (Row.Exists("MaxHeight") || Dual || Row.Exists("Dmax") || HeightFromHole))},
-         {"L1min", Standing && !Row.Exists("StandoffHeight") &&
-                       !(Dual && Row.AllExist({"O2min", "Qmin"}) &&
-                         (Row.Exists("Dmax") || Row.AllExist({"D1max", "L2max"})))},
-         {"L1max", Standing && !Row.Exists("MaxHeight") && !(Dual && Row.AllExist({"O2max", "Qmax"}))},
+         {"L1min", StandoffMissing, false, {}, {}, StandoffInItsPlace},
+         {"L1max", HeightMissing, false, {}, {}, HeightInItsPlace},
          {"L2min", TabNeeded, true},
          {"L2max", TabNeeded},
          {"Pmin", !HoleDistance.empty(), true, HoleDistance},
          {"Pmax", !HoleDistance.empty(), false, HoleDistance},
-         {"Qmin", QForFlat || HoleMeasured || QForStandoff, true, QNeededFor(QForStandoff)},
-         {"Qmax", QForFlat || HoleMeasured || QForHeight, false, QNeededFor(QForHeight)},
+         {"Qmin", QForFlat || HoleMeasured, true, QNeededFor},
+         {"Qmax", QForFlat || HoleMeasured, false, QNeededFor},
          {"Bmin", !PadsGiven, true},
          {"Bmax", !PadsGiven},
          {"B1min", false, true},
@@ -141,18 +157,27 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
          {"Omax", false},
          {"O1min", false},
          {"O1max", false},
-         {"O2min", QForStandoff, false, DualCue},
-         {"O2max", QForHeight, false, DualCue},
+         {"O2min", false},
+         {"O2max", false},
          {"cmin", false, true},
          {"cmax", false},
          {"Q1min", Flat && !Row.Exists("C"), false, FlatCueColumn},
          {"Q1max", Flat && !Row.Exists("C"), false, FlatCueColumn},
-         {"Q2min", Flat && Dual && !Row.Exists("C1") && !Row.Exists("C2"), false, FlatCueColumn},
-         {"Q2max", Flat && Dual && !Row.Exists("C1") && !Row.Exists("C2"), false, FlatCueColumn},
+         {"Q2min", Flat && Dual && !Row.Exists("C1") && !Row.Exists("C2"), false, FlatCueColumn, DualCue},
+         {"Q2max", Flat && Dual && !Row.Exists("C1") && !Row.Exists("C2"), false, FlatCueColumn, DualCue},
          {"AbsentPins", true},
          {"PinCount", true},
          {"Pitch", true},
          {"Pitch1", true}});
+
+    if (BodyHeightMissing) {
+        // Named with Dmax: the column missing of each pair the row gives the other of.
+        std::vector<std::string_view> InItsPlace;
+        for (const auto& [First, Second] : {std::pair{"Omax", "Qmax"}, std::pair{"D1max", "L2max"}})
+            if (Row.Exists(First) != Row.Exists(Second))
+                InItsPlace.push_back(Row.Exists(First) ? Second : First);
+        Row.NeitherGiven("Dmax", InItsPlace, TBatchRow::eStandInAnyOne);
+    }
 
     Generator.AdoptPackageValues();
 

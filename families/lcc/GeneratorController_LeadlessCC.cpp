@@ -39,7 +39,7 @@ bool TGeneratorController_LeadlessCC::FillGeneratorFromPackage(TMessageManager* 
     }
 
     if (!ReadPin1Code(Row, Fp.Pin1, {cPin1_SideOfD, cPin1_CentreOfE}, ePin1Match_Exact)) {
-        Row.Refuse("Illegal value \"" + Fp.Pin1 + "\" in field \"Pin1\"");
+        Row.RefuseIllegalChoice(Fp.Pin1, "Pin1", {cPin1_SideOfD, cPin1_CentreOfE});
         return false;
     }
 

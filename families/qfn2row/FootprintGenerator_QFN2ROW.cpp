@@ -107,6 +107,11 @@ std::unique_ptr<QImage> TFootprintGenerator_QFN2ROW::GetState_PackageBitmap() {
     return LoadPackageBitmap("QFN2ROW_PACKAGE_BITMAP");
 }
 
+std::string QFN2ROWTotalPinCountRule() {
+    return "a multiple of 8 from " + IntToStr(cMinQFN2ROWDerivedPinCount) + " to " +
+           IntToStr(cMaxQFN2ROWDerivedPinCount);
+}
+
 // ---- Checks ----
 
 bool TFootprintGenerator_QFN2ROW::CheckPackageValues() {
@@ -118,7 +123,7 @@ bool TFootprintGenerator_QFN2ROW::CheckPackageValues() {
         // would leave numbers without lands.
         if (Pkg.Nref < cMinQFN2ROWDerivedPinCount || Pkg.Nref > cMaxQFN2ROWDerivedPinCount ||
             Pkg.Nref % 8 != 0)
-            Checks.Refuse(Pkg.Nref, "PinCount");
+            Checks.Refuse(Pkg.Nref, "PinCount", QFN2ROWTotalPinCountRule() + " is accepted");
     } else {
         Checks.PinCount(Pkg.NEref, 0, cMaxNoLeadSidePinCount, "PinCountEout");
         Checks.PinCount(Pkg.NDref, 0, cMaxNoLeadSidePinCount, "PinCountDout");
@@ -139,7 +144,7 @@ bool TFootprintGenerator_QFN2ROW::CheckLandValues() {
     Checks.PinCount(Fp.ND2ref, 0, cMaxNoLeadSidePinCount, "PinCountDin");
     // The lands are numbered through both rings; the thermal pad follows the total.
     if (Checks.Passed() && Fp.Nref != 2 * (Fp.NEref + Fp.NDref + Fp.NE2ref + Fp.ND2ref))
-        Checks.Refuse(Fp.Nref, "PinCount");
+        Checks.Refuse(Fp.Nref, "PinCount", "twice the four rows' counts is accepted");
     Checks.DrawableSize(Fp.Pref, "Pref");
     bool PadsDrawable =
         CheckCalculatedPadSize(Checks, *this, Fp.Xmax, "X", "the pads", "a width", cPadWidthColumns);

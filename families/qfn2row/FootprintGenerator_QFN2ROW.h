@@ -29,6 +29,8 @@ inline constexpr int32_t cMinQFN2ROWDerivedPinCount = 32;
 // The largest total pin count the rows are derived from: none of its sides exceeds the limit of the
 // no-lead families.
 inline constexpr int32_t cMaxQFN2ROWDerivedPinCount = 8 * 496;
+// What such a total must be: "a multiple of 8 from 32 to 3968".
+std::string QFN2ROWTotalPinCountRule();
 
 class TFootprintGenerator_QFN2ROW
     : public TFamilyGenerator<TQFN2ROWPackageDefinition, TQFN2ROWFootprintDefinition> {

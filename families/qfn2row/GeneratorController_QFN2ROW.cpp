@@ -11,8 +11,7 @@ namespace tessaly {
 
 TFieldText QFN2ROWTotalPinCountFault(int32_t Count) {
     return PinCountFault("PinCount", Count, cMinQFN2ROWDerivedPinCount, cMaxQFN2ROWDerivedPinCount, 8,
-                         "a multiple of 8 from " + IntToStr(cMinQFN2ROWDerivedPinCount) + " to " +
-                             IntToStr(cMaxQFN2ROWDerivedPinCount));
+                         QFN2ROWTotalPinCountRule());
 }
 
 void TGeneratorController_QFN2ROW::CreateGenerator() {
@@ -51,8 +50,10 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
     // The total alone gives the rows; otherwise the four rows give the total. Either must build the
     // rings without a land left over or a side of negative size.
     Fp.CalculateNrefs = false;
-    if (Row.Exists("PinCount") &&
-        !Row.AnyExists({"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"})) {
+    const bool RowsGiven = Row.AnyExists({"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"});
+    if (!RowsGiven && !Row.Exists("PinCount")) {
+        Row.NeitherGiven("PinCount", {"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"});
+    } else if (!RowsGiven) {
         Fp.CalculateNrefs = true;
         Row.Read(Pkg, "PinCount");
         if (const TFieldText Fault = QFN2ROWTotalPinCountFault(Pkg.Nref); !Fault.Text().empty()) {
@@ -60,17 +61,14 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
             return false;
         }
     } else {
-        // The rows give the total; a "PinCount" beside them is not read.
+        // The rows give the total; a "PinCount" beside them is not read. One row count given needs
+        // the other three.
         const std::pair<std::string_view, int32_t TQFN2ROWPackageDefinition::*> Rows[] = {
             {"PinCountEout", &TQFN2ROWPackageDefinition::NEref},
             {"PinCountDout", &TQFN2ROWPackageDefinition::NDref},
             {"PinCountEin", &TQFN2ROWPackageDefinition::NE2ref},
             {"PinCountDin", &TQFN2ROWPackageDefinition::ND2ref}};
-        // One row count given needs the other three; none given, each is missing.
-        if (Row.AnyExists({"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"}))
-            Row.ReadTogether(Pkg, {"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"});
-        else
-            for (const auto& [Column, Member] : Rows) Row.Read(Pkg, Column);
+        Row.ReadTogether(Pkg, {"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"});
         for (const auto& [Column, Member] : Rows)
             if (!CheckPinCountColumn(Row, Column, Pkg.*Member, 0, cMaxNoLeadSidePinCount, 1,
                                      "from 0 to " + IntToStr(cMaxNoLeadSidePinCount)))

@@ -39,7 +39,7 @@ bool TGeneratorController_QFP::FillGeneratorFromPackage(TMessageManager* AMessag
     }
 
     if (!ReadPin1Code(Row, Fp.Pin1, {cPin1_SideOfD, cPin1_CentreOfE}, ePin1Match_AnyCase)) {
-        Row.Refuse("Illegal value \"" + Fp.Pin1 + "\" in field \"Pin1\"");
+        Row.RefuseIllegalChoice(Fp.Pin1, "Pin1", {cPin1_SideOfD, cPin1_CentreOfE});
         return false;
     }
 

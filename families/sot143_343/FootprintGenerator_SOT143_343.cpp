@@ -120,7 +120,7 @@ bool TFootprintGenerator_SOT143_343::CheckPackageValues() {
     Checks.Positive(Pkg.Pitch, "Pitch");
     Checks.DensityLevel(Pkg.DensityLevel);
     if (Pkg.CompSubType != eSOT143_343SubType_SOT143 && Pkg.CompSubType != eSOT143_343SubType_SOT343)
-        Checks.Refuse(Pkg.CompSubType, "CompSubType");
+        Checks.Refuse(Pkg.CompSubType, "CompSubType", "a SOT143 (0) or a SOT343 (1) is accepted");
     return Checks.Passed();
 }
 

@@ -11,8 +11,9 @@ namespace tessaly {
 
 namespace {
 
-std::string InvalidPinNumber(const std::string& Item, const char* Field) {
-    return "Invalid pin number \"" + Item + "\" in field \"" + Field + "\"";
+std::string InvalidPinNumber(const std::string& Item, const char* Field, std::string_view Accepted) {
+    return "Invalid pin number \"" + Item + "\" in field \"" + Field + "\": " + std::string(Accepted) +
+           " is accepted";
 }
 
 // A pin number as a list writes it, in decimal or hexadecimal.
@@ -62,7 +63,8 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
     } else if (SameText(PackageType, "343")) {
         Pkg.CompSubType = eSOT143_343SubType_SOT343;
     } else {
-        Row.Error("Unknown package type \"" + PackageType + "\" in field \"PackageType\"");
+        Row.Error("Unknown package type \"" + PackageType +
+                  "\" in field \"PackageType\": 143 or 343 is accepted");
         return false;
     }
 
@@ -75,7 +77,7 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
         if (Row.Exists("Pitch1"))
             Row.Read(Pkg, "Pitch1");
         else
-            Row.Refuse("Field \"Pitch1\" or \"PitchOffset\" must be given");
+            Row.NeitherGiven("Pitch1", {"PitchOffset"});
     } else {
         Fp.CalculateSecondaryPitch = true;
         if (Row.Exists("Pitch1"))
@@ -100,7 +102,7 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
     for (size_t I = 0; I < FPinOrder.size(); ++I) {
         const std::optional<int32_t> Number = PinNumberOf(FPinOrder[I]);
         if (!Number) {
-            Row.Error(InvalidPinNumber(FPinOrder[I], "PinOrder"));
+            Row.Error(InvalidPinNumber(FPinOrder[I], "PinOrder", "a whole number, such as 3,"));
             return false;
         }
         Pkg.PinNumbers[I] = *Number;
@@ -121,7 +123,7 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
                 Pkg.LargePins[I] = true;
                 Matched = true;
             }
-            if (!Matched) Row.Refuse(InvalidPinNumber(Item, "LargePinLocation"));
+            if (!Matched) Row.Refuse(InvalidPinNumber(Item, "LargePinLocation", "a pin number of PinOrder"));
         }
     } else {
         Pkg.LargePins[0] = true;

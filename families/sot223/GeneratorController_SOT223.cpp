@@ -34,9 +34,11 @@ bool TGeneratorController_SOT223::FillGeneratorFromPackage(TMessageManager* AMes
 
     // A count the family cannot draw, or a pitch that stacks the pads, fails the row.
     if (Row.Read(Pkg, "PinCount") && (Pkg.PinCount < 1 || Pkg.PinCount > cMaxSOT223PinCount))
-        Row.Refuse(InvalidQuantity(IntToStr(Pkg.PinCount), "PinCount").Text());
+        Row.Refuse(InvalidQuantity(IntToStr(Pkg.PinCount), "PinCount").Text() + ": " +
+                   AcceptedWholeNumbers(1, cMaxSOT223PinCount));
     if (Row.Read(Pkg, "Pitch") && !(Pkg.Pitch > 0))
-        Row.Refuse(InvalidQuantity(FloatToStr(Pkg.Pitch), "Pitch").Text());
+        Row.Refuse(
+            InvalidQuantity(FloatToStr(Pkg.Pitch), "Pitch").Words(": ").Words(cLengthAboveZero).Text());
     Row.Read(Pkg, {"Pitch1", "DensityLevel"});
 
     if (!ReadPinOrder(Row, Fp, Pkg.PinCount)) return false;

@@ -77,16 +77,16 @@ bool TFootprintGenerator_SOT23::CheckPackageValues(bool WithRoundOff) {
     Checks.PackageRecord(Pkg);
     // The lead count names the footprint, the variant lays out the pads: both must be one of the
     // family's layouts, and the same one.
-    if (!SOT23SubTypeOfLeadCount(Pkg.Nref)) Checks.Refuse(Pkg.Nref, "PinCount");
+    if (!SOT23SubTypeOfLeadCount(Pkg.Nref)) Checks.Refuse(Pkg.Nref, "PinCount", cSOTLeadCountsAccepted);
     const std::optional<int32_t> VariantLeads = SOT23LeadCountOfSubType(Fp.CompSubType);
     if (!VariantLeads || (SOT23SubTypeOfLeadCount(Pkg.Nref) && *VariantLeads != Pkg.Nref))
-        Checks.Refuse(Fp.CompSubType, "CompSubType");
+        Checks.Refuse(Fp.CompSubType, "CompSubType", cSOTVariantsAccepted);
     Checks.DensityLevel(Pkg.DensityLevel);
     if (WithRoundOff) {
         // A grid of 0 or below would divide by zero or turn the pitch round.
         const long double Grid = RoundOffGrid();
         if (Checks.Positive(Grid, "RoundOff") && !(RoundToGrid(Pkg.Pitch, Grid) > 0))
-            Checks.Refuse(Pkg.Pitch, "Pitch");
+            Checks.Refuse(Pkg.Pitch, "Pitch", "a pitch that rounds to a length above 0 is accepted");
     } else {
         Checks.Positive(Pkg.Pitch, "Pitch");
     }
@@ -113,7 +113,8 @@ bool TFootprintGenerator_SOT23::CheckLandValues() {
                         {"B", Fp.Bref},
                         {"ComponentBodyWidth", Fp.ComponentBodyWidth},
                         {"ComponentBodyLength", Fp.ComponentBodyLength}});
-    if (!SOT23LeadCountOfSubType(Fp.CompSubType)) Checks.Refuse(Fp.CompSubType, "CompSubType");
+    if (!SOT23LeadCountOfSubType(Fp.CompSubType))
+        Checks.Refuse(Fp.CompSubType, "CompSubType", cSOTVariantsAccepted);
     return Checks.Passed() && PadsSized;
 }
 

@@ -49,6 +49,7 @@ constexpr long double cTabToLeadClearance = 0.3L;
 constexpr long double cSameSpan = 1e-9L;
 
 bool IsSOT89LeadCount(int32_t Count) { return Count == 3 || Count == 5; }
+constexpr std::string_view cSOT89LeadCounts = "only 3 or 5 is accepted";
 
 }  // namespace
 
@@ -84,7 +85,7 @@ bool TFootprintGenerator_SOT89::CheckPackageValues() {
     const TSOT89PackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
     Checks.PackageRecord(Pkg);
-    if (!IsSOT89LeadCount(Pkg.PinCount)) Checks.Refuse(Pkg.PinCount, "PinCount");
+    if (!IsSOT89LeadCount(Pkg.PinCount)) Checks.Refuse(Pkg.PinCount, "PinCount", cSOT89LeadCounts);
     Checks.Positive(Pkg.Pitch, "Pitch");
     Checks.DensityLevel(Pkg.DensityLevel);
     return Checks.Passed();
@@ -159,7 +160,7 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
     const TSOT89FootprintDefinition& Fp = *FootprintDef();
     const TRowValues& Row = PackageDef()->RowValues;
     TValueChecks Checks(*this);
-    if (!IsSOT89LeadCount(Fp.Nref)) Checks.Refuse(Fp.Nref, "PinCount");
+    if (!IsSOT89LeadCount(Fp.Nref)) Checks.Refuse(Fp.Nref, "PinCount", cSOT89LeadCounts);
     // The pitch the pads are drawn with is the row's, on its grid.
     Checks.DrawableSize(Fp.Pref, "Pitch");
     Checks.DrawableSize(Fp.X1max, "X1");

@@ -111,12 +111,14 @@ bool TFootprintGenerator_SOTFL::CheckPackageValues() {
     Checks.PackageRecord(Pkg);
     const std::optional<int32_t> LeadCount = SOTFLLeadCountOfSubType(Fp.CompSubType);
     if (!LeadCount)
-        Checks.Refuse(Fp.CompSubType, "CompSubType");
+        Checks.Refuse(Fp.CompSubType, "CompSubType", cSOTVariantsAccepted);
     else if (Pkg.Nref != *LeadCount)
         // The name would count other leads than the pads drawn.
-        Checks.Refuse(Pkg.Nref, "PinCount");
+        Checks.Refuse(Pkg.Nref, "PinCount",
+                      "only " + IntToStr(*LeadCount) + ", the leads of its variant, is accepted");
     // The pitch is kept on a 0.01 grid; one that rounds to nothing would stack the pads.
-    if (IsHostLength(Pkg.Pitch) && !(RoundToGrid(Pkg.Pitch, 0.01L) > 0)) Checks.Refuse(Pkg.Pitch, "Pitch");
+    if (IsHostLength(Pkg.Pitch) && !(RoundToGrid(Pkg.Pitch, 0.01L) > 0))
+        Checks.Refuse(Pkg.Pitch, "Pitch", "a pitch of at least 0.005 is accepted");
     Checks.DensityLevel(Pkg.DensityLevel);
     return Checks.Passed();
 }
@@ -125,7 +127,8 @@ bool TFootprintGenerator_SOTFL::CheckLandValues() {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     const TSOTFLFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    if (!SOTFLLeadCountOfSubType(Fp.CompSubType)) Checks.Refuse(Fp.CompSubType, "CompSubType");
+    if (!SOTFLLeadCountOfSubType(Fp.CompSubType))
+        Checks.Refuse(Fp.CompSubType, "CompSubType", cSOTVariantsAccepted);
     Checks.DrawableSize(Pkg.Pitch, "Pitch");
     // A pad size is the row's where it gives one, the user's where the pages do not calculate it.
     const bool Typed = !Fp.CalculateFootprint;

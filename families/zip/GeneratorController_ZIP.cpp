@@ -25,9 +25,9 @@ bool TGeneratorController_ZIP::FillGeneratorFromPackage(TMessageManager* AMessag
     // A count that is no integer makes an odd package; its read below reports it.
     const int32_t PinCount = PeekInteger(Row, "PinCount");
     Fp.PackageType = PinCount > 0 && IsEven(PinCount) ? eZIP_Even : eZIP_Odd;
-    // A count given that is no count at all sets no kind: its own refusal says so, and the columns
-    // of either kind are not asked for.
-    const bool Known = PinCount > 0;
+    // A count given that is none the family draws sets no kind: its own refusal says so, and the
+    // columns of either kind are not asked for.
+    const bool Known = PinCount > 0 && PinCount <= cMaxThroughHolePinCount;
     const bool Even = Known && Fp.PackageType == eZIP_Even;
     const bool Odd = Known && Fp.PackageType == eZIP_Odd;
     Pkg.L1maxGiven = Row.Exists("L1max");

@@ -582,9 +582,9 @@ TEST_F(BatchManagerTest, LandsPastTheCourtyardAreWarnedNamingThem) {
     }
 }
 
-// Catches a grid's pitch that is no number reported, or not giving way to the two pitches: the
-// row without them is refused for the two, and says nothing of "Pitch".
-TEST_F(BatchManagerTest, APitchThatIsNoNumberGivesWayToTheTwoPitches) {
+// Catches a grid's pitch that is no number refused for the two pitches the row does not give: the
+// row without them is refused naming "Pitch" and its value.
+TEST_F(BatchManagerTest, APitchThatIsNoNumberIsRefusedWithoutTheTwoPitches) {
     std::vector<std::string> Header;
     const std::string Row = ExampleRow("bga", {{"Pitch", "NaN"}}, "NotANumber", Header);
     std::string Text = "BGA\n";
@@ -593,8 +593,9 @@ TEST_F(BatchManagerTest, APitchThatIsNoNumberGivesWayToTheTwoPitches) {
     const std::string File = List("nan.csv", Text + Row);
     Run({File});
     EXPECT_EQ(Details(File),
-              (std::vector<std::string>{"Package #   1 (NotANumber): Error: Field \"PitchD\" not found",
-                                        "Package #   1 (NotANumber): Error: Field \"PitchE\" not found"}));
+              (std::vector<std::string>{
+                  "Package #   1 (NotANumber): Error: Invalid quantity \"NaN\" in Real field \"Pitch\": "
+                  "expected a length in millimetres, such as 7 or 1.27"}));
 }
 
 struct TUnreadCell {

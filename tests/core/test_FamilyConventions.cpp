@@ -62,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TakeFilletGoalsTest, ::testing::Values(
     TGoalsCase{"switch off, letter always", false, eDensityLetter_Always, 2, true, 1, 2, 3, "L", {}},
     TGoalsCase{"switch off, letter with goals", false, eDensityLetter_WithGoals, 2, true, 1, 2, 3, "?", {}},
     TGoalsCase{"level 3", true, eDensityLetter_Always, 3, false, 1, 2, 3, "?",
-               {"Error: Invalid quantity 3 in field DensityLevel (0)"}},
+               {"Error: Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted (0)"}},
     TGoalsCase{"level -1", false, eDensityLetter_Always, -1, false, 1, 2, 3, "?",
-               {"Error: Invalid quantity -1 in field DensityLevel (0)"}}),
+               {"Error: Invalid quantity -1 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted (0)"}}),
     [](const auto& Info) {
         std::string Name = Info.param.What;
         for (char& C : Name) if (!std::isalnum(static_cast<unsigned char>(C))) C = '_';

@@ -75,18 +75,20 @@ TEST(ValueChecks, RefusesInOrderAndRemembersAnyRefusal) {
     EXPECT_FALSE(Checks.DrawableSize(0, "X"));
     EXPECT_TRUE(Checks.DrawableSize(0.6L, "X"));
     EXPECT_FALSE(Checks.HostLengths({{"C", 1.0L}, {"V1", -7000.0L}, {"V2", 2.0L}}));
-    Checks.Refuse(int32_t{9}, "CompSubType");
+    Checks.Refuse(int32_t{9}, "CompSubType", "a variant of 3 or 5 leads is accepted");
     EXPECT_FALSE(Checks.Passed());
-    EXPECT_EQ(test::MessageTexts(Generator.Messages, true),
-              (std::vector<std::string>{
-                  "Error: Invalid quantity 6000 in field Span (0)",
-                  "Error: Invalid quantity 0 in field PinCount (0)",
-                  "Error: Invalid quantity 3 in field DensityLevel (0)",
-                  "Error: Invalid quantity NAN in field Pitch (0)",
-                  "Error: Invalid quantity 0 in field X (0)",
-                  "Error: Invalid quantity -7000 in field V1 (0)",
-                  "Error: Invalid quantity 9 in field CompSubType (0)",
-              }));
+    EXPECT_EQ(
+        test::MessageTexts(Generator.Messages, true),
+        (std::vector<std::string>{
+            "Error: Invalid quantity 6000 in field Span: the host cannot place a length so large (0)",
+            "Error: Invalid quantity 0 in field PinCount: a whole number from 1 to 1000 is accepted (0)",
+            "Error: Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted "
+            "(0)",
+            "Error: Invalid quantity NAN in field Pitch: a length above 0 is accepted (0)",
+            "Error: Invalid quantity 0 in field X: a length above 0 is accepted (0)",
+            "Error: Invalid quantity -7000 in field V1: the host cannot place a length so large (0)",
+            "Error: Invalid quantity 9 in field CompSubType: a variant of 3 or 5 leads is accepted (0)",
+        }));
     TValueChecks Clean(Generator);
     EXPECT_TRUE(Clean.PackageRecord(TKitPackage{}));
     EXPECT_TRUE(Clean.Passed());
@@ -218,7 +220,7 @@ TEST(ValueChecks, PairsAreComparedWhereTheChainReadsThemTogether) {
         // Zero means "none" for some sizes: a pad of no size is the land checks' to refuse.
         {"size zero",
          [](TSizedPackage& P) { P.Wmin = P.Wmax = 0; },
-         {"Error: Invalid quantity 0 in field X (0)"},
+         {"Error: Invalid quantity 0 in field X: a length above 0 is accepted (0)"},
          W},
     };
     for (const auto& Case : Cases) {
@@ -367,7 +369,8 @@ TEST(FamilyGenerator, AValueLeftUnplaceableIsCheckedOnceCalculatedAgain) {
         Generator.CalculateEverything();
         EXPECT_TRUE(Generator.CalculationRefused());
         EXPECT_EQ(test::Texts(Generator.Refusals()),
-                  std::vector<std::string>{"Invalid quantity 7996.35 in field Twice"});
+                  std::vector<std::string>{
+                      "Invalid quantity 7996.35 in field Twice: the host cannot place a length so large"});
     }
 }
 

@@ -116,7 +116,7 @@ public:
     }
     void CalculateEverything() override {
         TValueChecks Checks(*this);
-        if (RefuseCount) Checks.Refuse(int32_t{-1}, "Count");
+        if (RefuseCount) Checks.Refuse(int32_t{-1}, "Count", "a count of at least 0 is accepted");
         if (!StartChain(Checks.Passed())) return;
         FinishChain();
     }
@@ -448,8 +448,9 @@ TEST_F(FootprintOutputTest, WhatADrawingReportsLateIsNoRefusalOfTheNextChain) {
     ASSERT_TRUE(GenerateFootprintPreview(Generator));
     Generator.RefuseCount = true;
     Generator.CalculateEverything();
-    EXPECT_EQ(test::Texts(Generator.Refusals()),
-              std::vector<std::string>{"Invalid quantity -1 in field Count"});
+    EXPECT_EQ(
+        test::Texts(Generator.Refusals()),
+        std::vector<std::string>{"Invalid quantity -1 in field Count: a count of at least 0 is accepted"});
 }
 
 // Catches a body that would stand upside down written into the library, its refusal naming no

@@ -21,6 +21,7 @@
 #include "core/FamilyGenerator.h"
 #include "core/FootprintOutput.h"
 #include "core/MessageManager.h"
+#include "core/base/ListNumbers.h"
 #include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "families/FamilyRegistry.h"
@@ -400,18 +401,24 @@ const std::vector<std::vector<std::string>> cLandGroups = {
     {"E2t", "D2t"}, {"CYExcess"},
 };
 
-// The columns of Messages' errors "Field "<column>" not found" and "<column> is given, so <column>,
-// <column> and <column> are needed".
+// The columns of Messages' errors "Field "<column>" not found", "<column> is given, so <column>,
+// <column> and <column> are needed" and "Field "<column>" or "<column>" must be given".
 std::set<std::string> MissingColumns(const TMessageManager& Messages) {
     std::set<std::string> Columns;
     for (const std::string& Text : test::MessageTexts(Messages)) {
         const std::string Head = "Error: Field \"", Tail = "\" not found";
         if (Text.starts_with(Head) && Text.ends_with(Tail))
             Columns.insert(Text.substr(Head.size(), Text.size() - Head.size() - Tail.size()));
-        const size_t So = Text.find(" is given, so ");
+        if (Text.starts_with(Head) && Text.ends_with(" must be given"))
+            for (size_t Open = Text.find('"'); Open != std::string::npos; Open = Text.find('"', Open + 1)) {
+                const size_t Close = Text.find('"', Open + 1);
+                Columns.insert(Text.substr(Open + 1, Close - Open - 1));
+                Open = Close;
+            }
+        const size_t So = Text.find(" given, so ");
         const size_t Needed = Text.rfind(" needed");
         if (So == std::string::npos || Needed == std::string::npos) continue;
-        std::string List = Text.substr(So + 14, Needed - So - 14);
+        std::string List = Text.substr(So + 11, Needed - So - 11);
         List = List.substr(0, List.rfind(' '));  // "is" or "are"
         for (size_t At = 0; At < List.size();) {
             size_t End = List.find_first_of(", ", At);
@@ -752,8 +759,12 @@ TEST_F(RegisteredFamiliesTest, RefusalsNameTheColumnAndValueTheRowGave) {
          {{"Pitch", "0.50"}, {"Bnom", "0.6"}},
          {"Error: Invalid range in fields Pitch and Bnom: the pitch 0.50 is not larger than the lead size "
           "0.6"}},
-        {"LGA", {{"Pitch", "-0"}}, {"Error: Invalid quantity -0 in field Pitch"}},
-        {"SOIC", {{"Pitch", "-0"}}, {"Error: Invalid quantity -0 in field Pitch"}},
+        {"LGA",
+         {{"Pitch", "-0"}},
+         {"Error: Invalid quantity -0 in field Pitch: a length above 0 is accepted"}},
+        {"SOIC",
+         {{"Pitch", "-0"}},
+         {"Error: Invalid quantity -0 in field Pitch: a length above 0 is accepted"}},
         {"SIP",
          {{"Pitch", "1e-308"}},
          {"Error: Invalid range in fields Pitch and Bmin: the pitch 1e-308 is not larger than the lead size "
@@ -769,6 +780,141 @@ TEST_F(RegisteredFamiliesTest, RefusalsNameTheColumnAndValueTheRowGave) {
             if (Text.starts_with("Error: ") && Text.find("was not generated") == std::string::npos)
                 Errors.push_back(Text);
         EXPECT_EQ(Errors, Case.Errors);
+    }
+}
+
+struct TRefusalCase {
+    const char* PackageType;
+    size_t Row;  // of the family's example list, from 1
+    std::map<std::string, std::string> Change;
+    std::vector<std::string> Columns;  // every error names one of them, and each is named
+    std::string Reason;                // a part of an error that says why
+};
+
+// The error names the column: as its name alone, or quoted.
+bool NamesColumn(const std::string& Text, const std::string& Column) {
+    for (size_t At = Text.find(Column); At != std::string::npos; At = Text.find(Column, At + 1)) {
+        const auto Letter = [](char Ch) { return std::isalnum(static_cast<unsigned char>(Ch)) || Ch == '_'; };
+        const size_t End = At + Column.size();
+        if ((At == 0 || !Letter(Text[At - 1])) && (End == Text.size() || !Letter(Text[End]))) return true;
+    }
+    return false;
+}
+
+// Catches a refusal that gives no reason ("Invalid quantity 0 in field Pitch" alone, a count
+// without the range it takes), and one that blames another column than the one at fault: a
+// missing column that others stand in for, asked for by its stand-ins' names (A2max for Amax, the
+// rows' counts for a total, a flange's radius for its length), the columns of an arrangement the
+// count did not give, a grid's two pitches for its one. Each row is refused, each of its errors
+// names a column of the case, and one says why.
+TEST_F(RegisteredFamiliesTest, RefusalsSayWhyAndNameTheColumnAtFault) {
+    ASSERT_TRUE(Library);
+    const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    std::vector<TRefusalCase> Cases = {
+        {"SOIC",
+         1,
+         {{"Pitch", "0"}},
+         {"Pitch"},
+         "Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        {"SOIC", 1, {{"PinCount", "-1"}}, {"PinCount"}, ": a whole number from 1 to 1000 is accepted"},
+        {"SOIC", 1, {{"PinCount", "1000000"}}, {"PinCount"}, ": a whole number from 1 to 1000 is accepted"},
+        {"QFP", 1, {{"PinCountE", "0"}}, {"PinCountE"}, ": a whole number from 1 to 500 is accepted"},
+        {"DFN", 1, {{"e1", "0"}}, {"e1"}, ": a length above 0 is accepted"},
+        {"CFP", 1, {{"Amax", ""}}, {"Amax", "A2max"}, "Field \"Amax\" or \"A2max\" must be given"},
+        {"CQFP", 1, {{"Amax", ""}}, {"Amax", "A2max"}, "Field \"Amax\" or \"A2max\" must be given"},
+        {"DPAK", 9, {{"L3min", ""}}, {"L3min"}, "in Real field \"L3min\": expected a length"},
+        {"DPAK", 9, {{"L3max", ""}}, {"L3max"}, "in Real field \"L3max\": expected a length"},
+        {"DPAK", 9, {{"L4min", ""}}, {"L4min"}, "in Real field \"L4min\": expected a length"},
+        {"DPAK", 9, {{"L4max", ""}}, {"L4max"}, "in Real field \"L4max\": expected a length"},
+        {"QFN-2ROW",
+         3,
+         {{"PinCount", ""}},
+         {"PinCount"},
+         "Field \"PinCount\" or fields \"PinCountEout\", \"PinCountDout\", \"PinCountEin\" and "
+         "\"PinCountDin\" must "
+         "be given"},
+        {"CAN-FM",
+         4,
+         {{"PinCount", ""}},
+         {"PinCount"},
+         "in Integer field \"PinCount\": expected a whole number"},
+        {"CAN-FM", 1, {{"PinCount", "1000000"}}, {"PinCount"}, ": a whole number from 2 to 1000 is accepted"},
+        {"CAN-FM", 1, {{"Dmax", ""}}, {"Dmax", "R3max"}, "Field \"Dmax\" or \"R3max\" must be given"},
+        {"CAN-FM", 1, {{"Emax", ""}}, {"Emax", "Rmax"}, "Field \"Emax\" or \"Rmax\" must be given"},
+        {"BGA", 1, {{"Pitch", "abc"}}, {"Pitch"}, "\"abc\" in Real field \"Pitch\": expected a length"},
+        {"BGA",
+         1,
+         {{"Pitch", ""}},
+         {"Pitch"},
+         "Field \"Pitch\" or fields \"PitchD\" and \"PitchE\" must be given"},
+        {"LGA", 1, {{"Pitch", "abc"}}, {"Pitch"}, "\"abc\" in Real field \"Pitch\": expected a length"},
+        {"LGA",
+         1,
+         {{"Pitch", ""}},
+         {"Pitch"},
+         "Field \"Pitch\" or fields \"PitchD\" and \"PitchE\" must be given"},
+        {"FM",
+         2,
+         {{"H3min", " 1.0 "}},
+         {"H3min"},
+         "Q1min and H3min are given, so Q2min and Q2max are needed"},
+        {"FM", 4, {{"L1min", ""}}, {"L1min"}, "Field \"L1min\" or \"O2min\" must be given"},
+        {"SOT143_343", 1, {{"PackageType", "abc"}}, {"PackageType"}, ": 143 or 343 is accepted"},
+        {"QFP",
+         1,
+         {{"Pin1", "abc"}},
+         {"Pin1"},
+         "Illegal value \"abc\" in field \"Pin1\": S2 or C1 is accepted"},
+        {"BGA",
+         1,
+         {{"DepopulateBalls", "A1-B2x"}},
+         {"DepopulateBalls"},
+         ": a ball is named by its row letters and column number"},
+    };
+    // Where the user's decimal separator is the comma, "1,5" is a length.
+    if (EnvironmentDecimalSeparator() == ".")
+        for (const char* PackageType : {"BGA", "LGA"})
+            Cases.push_back(
+                {PackageType, 1, {{"Pitch", "1,5"}}, {"Pitch"}, "\"1,5\" in Real field \"Pitch\""});
+    for (const TRefusalCase& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.PackageType) + " row " + IntToStr(Case.Row) +
+                     ::testing::PrintToString(Case.Change));
+        const TExampleList& List = Lists.at(Case.PackageType);
+        ASSERT_LE(Case.Row, List.size());
+        TMessageManager Messages;
+        EXPECT_FALSE(Write(Case.PackageType, *With(*List[Case.Row - 1], Case.Change), Messages));
+        std::vector<std::string> Errors;
+        for (const std::string& Text : test::MessageTexts(Messages))
+            // The batch's own line on the footprint not drawn follows the row's errors.
+            if (Text.starts_with("Error: ") && Text.find("was not generated") == std::string::npos)
+                Errors.push_back(Text);
+        ASSERT_FALSE(Errors.empty());
+        for (const std::string& Error : Errors)
+            EXPECT_TRUE(std::any_of(Case.Columns.begin(), Case.Columns.end(), [&](const std::string& Column) {
+                return NamesColumn(Error, Column);
+            })) << Error;
+        for (const std::string& Column : Case.Columns)
+            EXPECT_TRUE(std::any_of(Errors.begin(), Errors.end(),
+                                    [&](const std::string& Error) { return NamesColumn(Error, Column); }))
+                << Column << " " << ::testing::PrintToString(Errors);
+        EXPECT_TRUE(AnyMessageHolds(Errors, {Case.Reason})) << ::testing::PrintToString(Errors);
+    }
+}
+
+// Catches a grid's pitch that is no number refused where the two pitches stand in for it: "Pitch"
+// gives way to "PitchD" and "PitchE" without a word.
+TEST_F(RegisteredFamiliesTest, APitchThatIsNoNumberGivesWayToThePitchesGiven) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    for (const auto& [PackageType, Pitch] : {std::pair{"BGA", "0.50"}, std::pair{"LGA", "1.27"}}) {
+        SCOPED_TRACE(PackageType);
+        TMessageManager Messages;
+        EXPECT_TRUE(
+            Write(PackageType,
+                  *With(*Examples.at(PackageType), {{"Pitch", "abc"}, {"PitchD", Pitch}, {"PitchE", Pitch}}),
+                  Messages));
+        EXPECT_FALSE(AnyMessageHolds(test::MessageTexts(Messages), {"Pitch"}))
+            << ::testing::PrintToString(test::MessageTexts(Messages));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/controllers/BatchRow.h"
@@ -27,6 +28,10 @@ inline std::optional<int32_t> SOTSubTypeOfLeadCount(int32_t LeadCount) {
         if (cSOTVariantLeadCounts[SubType] == LeadCount) return static_cast<int32_t>(SubType);
     return std::nullopt;
 }
+
+// What the variants take, said: as a lead count, and as a variant.
+inline constexpr std::string_view cSOTLeadCountsAccepted = "only 3, 4, 5, 6 or 8 is accepted";
+inline constexpr std::string_view cSOTVariantsAccepted = "a variant of 3, 4, 5, 6 or 8 leads is accepted";
 
 // The lead count of a variant; none for an unknown variant.
 inline std::optional<int32_t> SOTLeadCountOfSubType(int32_t SubType) {

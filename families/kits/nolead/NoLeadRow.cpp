@@ -7,11 +7,6 @@
 
 namespace tessaly {
 
-void RefuseIllegalChoice(TBatchRow& Row, const std::string& Value, std::string_view Column) {
-    Row.Refuse("Illegal value \"" + Value + "\" in field \"" + std::string(Column) + "\"",
-               cMessageID_InvalidField);
-}
-
 TFieldText PinCountFault(std::string_view Column, int32_t Count, int32_t Min, int32_t Max, int32_t Multiple,
                          const std::string& Rule) {
     if (Count >= Min && Count <= Max && (Multiple <= 1 || Count % Multiple == 0)) return {};

@@ -31,7 +31,7 @@ namespace tessaly {
 
 // A choice column (Column, required) into its string field of Record. A value that is not one of
 // Allowed (exact text, a missing column giving an empty value) is refused with "Illegal value
-// "<value>" in field "<Column>"" (code 0): false, and the row must stop.
+// "<value>" in field "<Column>": <Allowed> is accepted" (code 0): false, and the row must stop.
 template <class TRecord>
 bool ReadChoiceColumn(TBatchRow& Row, TRecord& Record, std::string_view Column,
                       std::initializer_list<std::string_view> Allowed);
@@ -113,8 +113,6 @@ bool FillDualNoLeadRecords(TBatchRow& Row, TGenerator& Generator, const std::fun
 
 // ---- Template definitions ----
 
-void RefuseIllegalChoice(TBatchRow& Row, const std::string& Value, std::string_view Column);
-
 template <class TRecord>
 bool ReadChoiceColumn(TBatchRow& Row, TRecord& Record, std::string_view Column,
                       std::initializer_list<std::string_view> Allowed) {
@@ -126,7 +124,7 @@ bool ReadChoiceColumn(TBatchRow& Row, TRecord& Record, std::string_view Column,
     const std::string Value = std::get<std::string>(Field->Get(Record));
     for (std::string_view Choice : Allowed)
         if (Value == Choice) return true;
-    RefuseIllegalChoice(Row, Value, Column);
+    Row.RefuseIllegalChoice(Value, Column, Allowed);
     return false;
 }
 

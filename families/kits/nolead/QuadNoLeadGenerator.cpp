@@ -101,7 +101,7 @@ void TQuadNoLeadGenerator::CheckQuadPackageValues(TValueChecks& Checks) const {
     Checks.Positive(Pkg.PitchE, "PitchE");
     Checks.Positive(Pkg.PitchD, "PitchD");
     // The chamfer cuts the corners inward.
-    if (Pkg.CH < 0) Checks.Refuse(Pkg.CH, "CH");
+    if (Pkg.CH < 0) Checks.Refuse(Pkg.CH, "CH", cNegativeLength);
     Checks.DensityLevel(Pkg.DensityLevel);
     // The exposed pad lies under the body: no larger than the body each way. Maximum to maximum, as
     // a thermal pad as wide as its body (the start values) is.
@@ -114,9 +114,9 @@ void TQuadNoLeadGenerator::CheckQuadPackageValues(TValueChecks& Checks) const {
 std::array<TQuadNoLeadGenerator::TThermalSpan, 2> TQuadNoLeadGenerator::ThermalSpans() const {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     const TQFNFootprintDefinition& Fp = *FootprintDef();
-    return {{{"E", "E2min", "E2max", "Emax", Pkg.E2max, Pkg.Emax, Fp.E2tref, Fp.ZEmax, Fp.GEmin,
+    return {{{"E", 'D', "E2min", "E2max", "Emax", Pkg.E2max, Pkg.Emax, Fp.E2tref, Fp.ZEmax, Fp.GEmin,
               InnerLandSpan(Pkg.SEmax, Pkg.CSE)},
-             {"D", "D2min", "D2max", "Dmax", Pkg.D2max, Pkg.Dmax, Fp.D2tref, Fp.ZDmax, Fp.GDmin,
+             {"D", 'E', "D2min", "D2max", "Dmax", Pkg.D2max, Pkg.Dmax, Fp.D2tref, Fp.ZDmax, Fp.GDmin,
               InnerLandSpan(Pkg.SDmax, Pkg.CSD)}}};
 }
 
@@ -183,13 +183,21 @@ bool TQuadNoLeadGenerator::ExplainPadLengthRefused() {
             !(RoundToGrid((Span.Outer - Span.OwnInner) / 2, 0.05L) > 0) ||
             Span.PadMaxValue > Span.BodyMaxValue + 1e-9L)
             continue;
+        // The lands' span across this side comes from the row's other columns of their length.
+        std::vector<std::string> Lands;
+        const TRowValues& Given = Pkg.RowValues;
+        for (std::string_view Column : PadColumns().Length)
+            if (Column.front() != Span.Other && Column != Span.PadMin && Column != Span.PadMax &&
+                (!Given.FromRow() || Given.Source(Column)))
+                Lands.emplace_back(Column);
         TFieldText Text;
         Text.Words("Invalid range in ")
             .Fields({Span.PadMin, Span.PadMax})
             .Words(": the thermal pad's land " + FloatToStr(Span.Land) + " and its clearance " +
                    FloatToStr(cThermalPadClearance) +
                    " leave no room for the lands within their outer span " + FloatToStr(Span.Outer) +
-                   " across " + Span.Side);
+                   " across " + Span.Side)
+            .Columns(std::move(Lands));
         AddError(Text, 0);
         Explained = true;
     }

@@ -125,8 +125,11 @@ protected:
 private:
     // A direction of the thermal pad: its columns, the package's maxima, the land, the outer and
     // inner land spans across it, and the inner span before the thermal pad widened it (mm).
+    // Other: the letter of the other side's columns.
     struct TThermalSpan {
-        const char *Side, *PadMin, *PadMax, *BodyMax;
+        const char* Side;
+        char Other;
+        const char *PadMin, *PadMax, *BodyMax;
         long double PadMaxValue, BodyMaxValue, Land, Outer, Inner, OwnInner;
     };
     std::array<TThermalSpan, 2> ThermalSpans() const;

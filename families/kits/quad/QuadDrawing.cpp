@@ -9,6 +9,10 @@
 
 namespace tessaly {
 
+std::string QuadLeadCountsAccepted() {
+    return "a multiple of 4 from 4 to " + IntToStr(4 * cMaxQuadPadsPerSide) + " is accepted";
+}
+
 std::vector<TQuadPad> QuadPadRing(long double CX, long double CY, long double SpanE, long double SpanD,
                                   int32_t NE, int32_t ND, long double Pitch, int32_t FirstNumber) {
     NE = std::max(NE, 0);

@@ -25,6 +25,8 @@ inline constexpr int32_t cMaxQuadPadsPerSide = 500;
 inline bool IsQuadLeadCount(int32_t Count) {
     return Count >= 4 && Count % 4 == 0 && Count / 4 <= cMaxQuadPadsPerSide;
 }
+// What IsQuadLeadCount accepts, said.
+std::string QuadLeadCountsAccepted();
 
 // One pad of the ring: its number, centre and turn (90 on the columns, 0 on the rows).
 struct TQuadPad {

@@ -86,26 +86,29 @@ bool RepeatsRefusal(const TFootprintGenerator& Generator) {
 }
 
 void RefuseFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
-                const std::vector<std::string_view>& Sources, std::string_view Name) {
+                const std::vector<std::string_view>& Sources, std::string_view Name,
+                std::string_view Reason) {
     // Once the row's values are refused, a value derived from them only repeats that refusal: it is
     // refused under its own name, which the checks then keep to themselves.
     if (RepeatsRefusal(Generator)) {
-        Checks.RefuseStored(Name, Value, Name);
+        Checks.RefuseStored(Name, Value, Name, Reason);
         return;
     }
     bool Named = false;
     for (const std::string_view Column : Sources)
         if (RowSource(Generator, Column)) {
-            Checks.RefuseStored(Column, Value, Column);
+            Checks.RefuseStored(Column, Value, Column,
+                                "it makes " + std::string(Name) + " " + LengthNumberText(Value) + ", where " +
+                                    std::string(Reason));
             Named = true;
         }
-    if (!Named) Checks.RefuseStored(Name, Value, Name);
+    if (!Named) Checks.RefuseStored(Name, Value, Name, Reason);
 }
 
 bool DrawableSizeFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
                       const std::vector<std::string_view>& Sources, std::string_view Name) {
     if (IsDrawableSize(Value)) return true;
-    RefuseFrom(Checks, Generator, Value, Sources, Name);
+    RefuseFrom(Checks, Generator, Value, Sources, Name, UndrawableSizeReason(Value));
     return false;
 }
 

@@ -56,11 +56,12 @@ bool RefuseGivenPadsRoundDrill(TFootprintGenerator& Generator, long double Drill
 // The chain refused the row's values already: what it derived from them is refused with them.
 bool RepeatsRefusal(const TFootprintGenerator& Generator);
 
-// Refuses, into Checks, Value, which the chain took from the row's columns Sources: each of Sources
-// the row gave is named with its own text ("Invalid quantity 0 in field Dmax"); where it gave none
-// of them, Name with Value.
+// Refuses, into Checks, Value, which the chain took from the row's columns Sources, for Reason (what
+// Value lacks): each of Sources the row gave is named with its own text ("Invalid quantity 0 in field
+// Dmax: it makes X 0, where a length above 0 is accepted"); where it gave none of them, Name with
+// Value.
 void RefuseFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
-                const std::vector<std::string_view>& Sources, std::string_view Name);
+                const std::vector<std::string_view>& Sources, std::string_view Name, std::string_view Reason);
 // The same unless Value is a drawable size; answers whether it is.
 bool DrawableSizeFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
                       const std::vector<std::string_view>& Sources, std::string_view Name);
@@ -111,7 +112,7 @@ template <class TFootprint>
 bool CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp, TFootprintGenerator& Generator,
                           const std::vector<std::string_view>& DrillSources) {
     CheckStoredLengths(Fp, [&](const TStoredField<TFootprint>& Field, long double Value) {
-        Checks.RefuseStored(Field.Column(), Value, Field.Name());
+        Checks.RefuseStored(Field.Column(), Value, Field.Name(), cUnplaceableLength);
     });
     if (!DrawableSizeFrom(Checks, Generator, Fp.DrillSize, DrillSources, "DrillSize")) return true;
     // A drill and pads derived from values already refused only repeat that refusal.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,11 +29,16 @@ namespace tessaly {
 // next rule's column (the two bounds of a pair): where it gives one, the other is needed too.
 // NeededFor: the column the row gives that makes this one needed (a column that sets the package's
 // kind among them), where that is the only reason; empty where the row needs it whatever it gives.
+// NeededAlsoFor: a second such column, where the two together make it needed (a flat package of
+// two rows). InItsPlace: the columns the row lacks that would make this one unneeded, where it
+// needs it only for want of them ("Dmax" for want of "Smax", "L1min" for want of "Amin" and "Dmax").
 struct TColumnRule {
     std::string_view Column;
     bool Required;
     bool WithNext = false;
     std::string_view NeededFor = {};
+    std::string_view NeededAlsoFor = {};
+    std::span<const std::string_view> InItsPlace = {};
 };
 
 // Each column in order into its field of Record, each read counted: a required column missing from
@@ -42,26 +48,36 @@ struct TColumnRule {
 // required anyway, it fails the row with why ("B1max is given, so B1min is needed", code 1); so
 // does a required column missing that the row needs only for another it gives (NeededFor). Those
 // are told last, one message for each column that needs some ("Pmin is given, so Pmax, Qmin and
-// Qmax are needed"). All are read even after one fails, so the report names every bad column of
-// the row.
+// Qmax are needed"), then each required column missing that others could stand in for (InItsPlace:
+// "Field "Dmax" or "Smax" must be given"). All are read even after one fails, so the report names
+// every bad column of the row.
 template <class TRecord>
 bool ReadColumns(TBatchRow& Row, TRecord& Record, std::initializer_list<TColumnRule> Rules) {
     bool Result = true;
-    // The columns needed for another, by that column, in the order first needed.
-    std::vector<std::pair<std::string_view, std::vector<std::string_view>>> Needed;
-    const auto Need = [&](std::string_view Given, std::string_view Column) {
+    // The columns needed for others, by those columns, in the order first needed.
+    using TGivens = std::pair<std::string_view, std::string_view>;
+    std::vector<std::pair<TGivens, std::vector<std::string_view>>> Needed;
+    const auto Need = [&](TGivens Given, std::string_view Column) {
         auto Found = std::find_if(Needed.begin(), Needed.end(),
                                   [&](const auto& Entry) { return Entry.first == Given; });
         if (Found == Needed.end()) Found = Needed.insert(Needed.end(), {Given, {}});
         Found->second.push_back(Column);
     };
+    std::vector<const TColumnRule*> Unreplaced;
     const auto ReadRule = [&](const TColumnRule& Rule) {
+        if (Rule.Required && !Rule.InItsPlace.empty() && !Row.Exists(Rule.Column)) {
+            Row.Read(Record, Rule.Column, false);
+            Unreplaced.push_back(&Rule);
+            return;
+        }
         if (Rule.NeededFor.empty() || !Rule.Required || Row.Exists(Rule.Column)) {
             Result = Row.Read(Record, Rule.Column, Rule.Required) && Result;
             return;
         }
         Row.Read(Record, Rule.Column, false);
-        Need(Rule.NeededFor, Rule.Column);
+        // A column that is both cues (Q2min sets both a flat package and one of two rows) is told once.
+        Need({Rule.NeededFor, Rule.NeededAlsoFor == Rule.NeededFor ? std::string_view{} : Rule.NeededAlsoFor},
+             Rule.Column);
     };
     for (auto Rule = Rules.begin(); Rule != Rules.end(); ++Rule) {
         ReadRule(*Rule);
@@ -70,13 +86,17 @@ bool ReadColumns(TBatchRow& Row, TRecord& Record, std::initializer_list<TColumnR
         ReadRule(*Next);
         const bool First = Row.Exists(Rule->Column), Second = Row.Exists(Next->Column);
         if (First && !Second && !Next->Required)
-            Need(Rule->Column, Next->Column);
+            Need({Rule->Column, {}}, Next->Column);
         else if (Second && !First && !Rule->Required)
-            Need(Next->Column, Rule->Column);
+            Need({Next->Column, {}}, Rule->Column);
         ++Rule;
     }
     for (const auto& [Given, Missing] : Needed) {
-        Row.NeededBecauseGiven(Given, Missing);
+        Row.NeededBecauseGiven(Given.first, Given.second, Missing);
+        Result = false;
+    }
+    for (const TColumnRule* Rule : Unreplaced) {
+        Row.NeitherGiven(Rule->Column, Rule->InItsPlace);
         Result = false;
     }
     return Result;
@@ -105,6 +125,9 @@ bool AnyPositive(const TBatchRow& Row, std::initializer_list<std::string_view> C
 std::string_view FirstPositive(const TBatchRow& Row, std::initializer_list<std::string_view> Columns);
 // The first of Columns the row gives; empty when it gives none.
 std::string_view FirstGiven(const TBatchRow& Row, std::initializer_list<std::string_view> Columns);
+// Those of Columns the row does not give, in their order.
+std::vector<std::string_view> ColumnsNotGiven(const TBatchRow& Row,
+                                              std::initializer_list<std::string_view> Columns);
 
 // ---- The land values a row gives ----
 //

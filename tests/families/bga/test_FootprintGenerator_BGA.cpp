@@ -325,21 +325,21 @@ TEST_P(BGARefusedTest, ValueIsRefusedByName) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Refused, BGARefusedTest, ::testing::Values(
-    TRefusedCase{"NoRows", [](auto& P, auto&) { P.Rows = 0; }, "Invalid quantity 0 in field Rows"},
+    TRefusedCase{"NoRows", [](auto& P, auto&) { P.Rows = 0; }, "Invalid quantity 0 in field Rows: a whole number from 1 to 200 is accepted"},
     TRefusedCase{"TooManyColumns", [](auto& P, auto&) { P.Columns = 100000; },
-                 "Invalid quantity 100000 in field Columns"},
+                 "Invalid quantity 100000 in field Columns: a whole number from 1 to 200 is accepted"},
     TRefusedCase{"MoreBallsThanPositions", [](auto& P, auto&) { P.PinCount = 82; },
-                 "Invalid quantity 82 in field PinCount"},
-    TRefusedCase{"NoBalls", [](auto& P, auto&) { P.PinCount = 0; }, "Invalid quantity 0 in field PinCount"},
-    TRefusedCase{"ZeroPitch", [](auto& P, auto&) { P.PitchD = 0; }, "Invalid quantity 0 in field PitchD"},
-    TRefusedCase{"NegativePitch", [](auto& P, auto&) { P.PitchE = -1; }, "Invalid quantity -1 in field PitchE"},
+                 "Invalid quantity 82 in field PinCount: a whole number from 1 to 81 is accepted"},
+    TRefusedCase{"NoBalls", [](auto& P, auto&) { P.PinCount = 0; }, "Invalid quantity 0 in field PinCount: a whole number from 1 to 81 is accepted"},
+    TRefusedCase{"ZeroPitch", [](auto& P, auto&) { P.PitchD = 0; }, "Invalid quantity 0 in field PitchD: a length above 0 is accepted"},
+    TRefusedCase{"NegativePitch", [](auto& P, auto&) { P.PitchE = -1; }, "Invalid quantity -1 in field PitchE: a length above 0 is accepted"},
     TRefusedCase{"NoBall", [](auto& P, auto&) { P.Bnom = 0; }, "Invalid quantity 0 in field Bnom: the lands are sized from Bnom, which must be above 0"},
     TRefusedCase{"DensityLevel", [](auto& P, auto&) { P.DensityLevel = 3; },
-                 "Invalid quantity 3 in field DensityLevel"},
+                 "Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
     TRefusedCase{"NoHostCoordinate", [](auto& P, auto&) { P.Dmax = 1e9L; },
-                 "Invalid quantity 1000000000 in field Dmax"},
+                 "Invalid quantity 1000000000 in field Dmax: the host cannot place a length so large"},
     TRefusedCase{"NotANumber", [](auto& P, auto&) { P.E1ave = std::numeric_limits<long double>::quiet_NaN(); },
-                 "Invalid quantity NAN in field E1ave"}
+                 "Invalid quantity NAN in field E1ave: the host cannot place a length so large"}
 ), [](const ::testing::TestParamInfo<TRefusedCase>& Info) { return std::string(Info.param.Label); });
 // clang-format on
 
@@ -349,7 +349,8 @@ TEST_F(BGAChainTest, LandValuesThatCannotBeDrawnAreRefused) {
     Fp().Xref = 0;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 0 in field X");
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: Invalid quantity 0 in field X: a length above 0 is accepted");
 
     Fp().Xref = 0.5L;
     Pkg().PitchD = 50;
@@ -359,7 +360,8 @@ TEST_F(BGAChainTest, LandValuesThatCannotBeDrawnAreRefused) {
     Generator.FillPadArray();
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 50 in field Pref");
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: Invalid quantity 50 in field Pref: the host cannot place a grid so large");
 }
 
 // Catches a map left from another grid being drawn: the grid changed, the map was not rebuilt.
@@ -367,7 +369,9 @@ TEST_F(BGAChainTest, MapOfAnotherGridIsRefusedUntilRebuilt) {
     Pkg().Rows = 10;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 9x9 in field PadArray");
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: Invalid quantity 9x9 in field PadArray: a ball map of the grid's rows and columns is "
+              "accepted");
     Generator.FillPadArray();
     Generator.CalculateEverything();
     EXPECT_FALSE(Generator.CalculationRefused());

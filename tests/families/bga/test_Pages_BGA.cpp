@@ -137,7 +137,8 @@ TEST_F(GridArrayPagesTest, PackagePageFillsBothRecordsAndRebuildsTheMap) {
     EXPECT_EQ(Gen->PadArray().BallCount(), 0);
     EXPECT_EQ(P.Label_Nm->GetCaption(), "This package has maximum number of balls of 0");
     EXPECT_EQ(DialogTexts(), std::vector<std::string>{InvalidPageMessage(
-                                 "Invalid quantity 0 in field \"Number of Columns (E side)\"")});
+                                 "Invalid quantity 0 in field \"Number of Columns (E side)\": "
+                                 "a whole number from 1 to 200 is accepted")});
     EXPECT_FALSE(Gen->GetState_FrameControls(&P));
     // A sign is no count either.
     P.edColumns->SetText("-3");

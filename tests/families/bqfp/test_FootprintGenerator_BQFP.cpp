@@ -191,20 +191,22 @@ TEST_P(BQFPBadInputTest, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BQFPBadInputTest,
-    ::testing::Values(TBadInputCase{"ThreeLeads", [](TBQFPPackageDefinition& P) { P.Nref = 3; },
-                                    "Invalid quantity 3 in field PinCount"},
-                      TBadInputCase{"NotAMultipleOfFour", [](TBQFPPackageDefinition& P) { P.Nref = 46; },
-                                    "Invalid quantity 46 in field PinCount"},
-                      TBadInputCase{"NoLeads", [](TBQFPPackageDefinition& P) { P.Nref = 0; },
-                                    "Invalid quantity 0 in field PinCount"},
-                      TBadInputCase{"NegativeLeads", [](TBQFPPackageDefinition& P) { P.Nref = -8; },
-                                    "Invalid quantity -8 in field PinCount"},
-                      TBadInputCase{"TooManyLeads", [](TBQFPPackageDefinition& P) { P.Nref = 2004; },
-                                    "Invalid quantity 2004 in field PinCount"},
-                      TBadInputCase{"ZeroPitch", [](TBQFPPackageDefinition& P) { P.Pitch = 0; },
-                                    "Invalid quantity 0 in field Pitch"},
-                      TBadInputCase{"DensityLevel", [](TBQFPPackageDefinition& P) { P.DensityLevel = -1; },
-                                    "Invalid quantity -1 in field DensityLevel"}),
+    ::testing::Values(
+        TBadInputCase{"ThreeLeads", [](TBQFPPackageDefinition& P) { P.Nref = 3; },
+                      "Invalid quantity 3 in field PinCount: a multiple of 4 from 4 to 2000 is accepted"},
+        TBadInputCase{"NotAMultipleOfFour", [](TBQFPPackageDefinition& P) { P.Nref = 46; },
+                      "Invalid quantity 46 in field PinCount: a multiple of 4 from 4 to 2000 is accepted"},
+        TBadInputCase{"NoLeads", [](TBQFPPackageDefinition& P) { P.Nref = 0; },
+                      "Invalid quantity 0 in field PinCount: a multiple of 4 from 4 to 2000 is accepted"},
+        TBadInputCase{"NegativeLeads", [](TBQFPPackageDefinition& P) { P.Nref = -8; },
+                      "Invalid quantity -8 in field PinCount: a multiple of 4 from 4 to 2000 is accepted"},
+        TBadInputCase{"TooManyLeads", [](TBQFPPackageDefinition& P) { P.Nref = 2004; },
+                      "Invalid quantity 2004 in field PinCount: a multiple of 4 from 4 to 2000 is accepted"},
+        TBadInputCase{"ZeroPitch", [](TBQFPPackageDefinition& P) { P.Pitch = 0; },
+                      "Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        TBadInputCase{
+            "DensityLevel", [](TBQFPPackageDefinition& P) { P.DensityLevel = -1; },
+            "Invalid quantity -1 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // ---- Pin 1, texts and pages ----

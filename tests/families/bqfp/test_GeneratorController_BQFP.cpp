@@ -162,8 +162,10 @@ TEST_F(BQFPControllerTest, LeadCountNotAMultipleOfFourIsRefused) {
     Generator().SetMessageManager(&Messages);
     Generator().CalculateEverything();
     EXPECT_TRUE(Generator().CalculationRefused());
-    EXPECT_EQ(test::MessageTexts(Messages, true),
-              std::vector<std::string>{"Error: Invalid quantity 130 in field PinCount (0)"});
+    EXPECT_EQ(
+        test::MessageTexts(Messages, true),
+        std::vector<std::string>{
+            "Error: Invalid quantity 130 in field PinCount: a multiple of 4 from 4 to 2000 is accepted (0)"});
 }
 
 // Catches the controller missing from the plug-in's table or answering another family.

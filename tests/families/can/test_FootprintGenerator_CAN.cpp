@@ -147,7 +147,8 @@ TEST_F(CANChainTest, ImpossibleGeometryIsRefused) {
         std::vector<std::string>{
             "Error: Invalid quantity 0 in field Beta: leads 0 degrees apart would all share one place (0)"});
     Calculate(ChangeRow(test::TO39Row(), {{"Pitch", "0"}}, {"Beta"}));
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Invalid quantity 0 in field Pitch (0)"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{
+                           "Error: Invalid quantity 0 in field Pitch: a length above 0 is accepted (0)"});
 }
 
 }  // namespace

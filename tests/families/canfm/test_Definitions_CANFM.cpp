@@ -63,13 +63,13 @@ TEST_F(CANFMControllerTest, FlangeSizesReplaceEachOther) {
     EXPECT_EQ(Texts(),
               (std::vector<std::string>{
                   "Error: Field \"Amax\" not found (1)", "Error: Field \"A1max\" not found (1)",
-                  "Error: Field \"Bmax\" not found (1)", "Error: Field \"Dmax\" not found (1)",
-                  "Error: Field \"D1max\" not found (1)", "Error: Field \"Emax\" not found (1)",
-                  "Error: Field \"Rmax\" not found (1)", "Error: Field \"R3max\" not found (1)",
+                  "Error: Field \"Bmax\" not found (1)", "Error: Field \"D1max\" not found (1)",
                   "Error: Field \"Pmin\" not found (1)", "Error: Field \"Pmax\" not found (1)",
                   "Error: Field \"Qmin\" not found (1)", "Error: Field \"Qmax\" not found (1)",
                   "Error: Field \"Smin\" not found (1)", "Error: Field \"Smax\" not found (1)",
-                  "Error: Field \"Pitch\" not found (1)", "Error: Field \"AbsentPins\" not found (1)"}));
+                  "Error: Field \"Pitch\" not found (1)", "Error: Field \"AbsentPins\" not found (1)",
+                  "Error: Field \"Dmax\" or \"R3max\" must be given (1)",
+                  "Error: Field \"Emax\" or \"Rmax\" must be given (1)"}));
     EXPECT_TRUE(Fill(ChangeRow(test::TO3Row(), {{"R", "13"}, {"R3", "4.5"}, {"P", "4"}, {"Q", "30"}},
                                {"Dmax", "Emax", "Pmin", "Pmax", "Qmin", "Qmax"})))
         << Texts()[0];

@@ -95,7 +95,10 @@ TEST_F(CANFMChainTest, ImpossibleFlangeIsRefused) {
     Calculate(ChangeRow(test::TO3Row(), {{"Q", "0"}}));
     EXPECT_TRUE(Generator().CalculationRefused());
     Calculate(ChangeRow(test::TO3Row(), {{"PinCount", "1"}}));
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Invalid quantity 1 in field PinCount (0)"});
+    EXPECT_EQ(
+        Texts(),
+        std::vector<std::string>{
+            "Error: Invalid quantity 1 in field PinCount: a whole number from 2 to 1000 is accepted (0)"});
 }
 
 }  // namespace

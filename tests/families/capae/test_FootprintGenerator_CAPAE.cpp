@@ -285,18 +285,18 @@ TEST_F(CAPAEChainTest, IdentityAndPages) {
 TEST_F(CAPAEChainTest, RefusedInputLeavesThePatternAlone) {
     const std::vector<test::TSpoiltRecord<TFootprintGenerator_CAPAE>> Cases = {
         {[](TFootprintGenerator_CAPAE& G) { G.PackageDef()->DensityLevel = 3; },
-         "Error: Invalid quantity 3 in field DensityLevel"},
+         "Error: Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
         {[](TFootprintGenerator_CAPAE& G) { G.PackageDef()->Dmax = 1e7L; },
-         "Error: Invalid quantity 10000000 in field Dmax"},
+         "Error: Invalid quantity 10000000 in field Dmax: the host cannot place a length so large"},
         {[](TFootprintGenerator_CAPAE& G) {
              G.PackageDef()->L1min = std::numeric_limits<long double>::infinity();
          },
-         "Error: Invalid quantity INF in field L1min"},
+         "Error: Invalid quantity INF in field L1min: the host cannot place a length so large"},
         {[](TFootprintGenerator_CAPAE& G) {
              G.FootprintDef()->XmaxGiven = true;
              G.FootprintDef()->Xmax = -1;
          },
-         "Error: Invalid quantity -1 in field X"},
+         "Error: Invalid quantity -1 in field X: a length above 0 is accepted"},
         {[](TFootprintGenerator_CAPAE& G) {
              G.FootprintDef()->ZmaxGiven = G.FootprintDef()->GminGiven = true;
              G.FootprintDef()->Zmax = 2.0L;

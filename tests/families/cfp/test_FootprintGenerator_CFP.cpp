@@ -235,16 +235,18 @@ TEST_P(CFPBadInputTest, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CFPBadInputTest,
-    ::testing::Values(TBadInputCase{"NoPins", [](TCFPPackageDefinition& P) { P.Nref = 0; },
-                                    "Invalid quantity 0 in field PinCount"},
-                      TBadInputCase{"NegativePins", [](TCFPPackageDefinition& P) { P.Nref = -2; },
-                                    "Invalid quantity -2 in field PinCount"},
-                      TBadInputCase{"TooManyPins", [](TCFPPackageDefinition& P) { P.Nref = 1002; },
-                                    "Invalid quantity 1002 in field PinCount"},
-                      TBadInputCase{"ZeroPitch", [](TCFPPackageDefinition& P) { P.Pitch = 0; },
-                                    "Invalid quantity 0 in field Pitch"},
-                      TBadInputCase{"DensityLevel", [](TCFPPackageDefinition& P) { P.DensityLevel = 3; },
-                                    "Invalid quantity 3 in field DensityLevel"}),
+    ::testing::Values(
+        TBadInputCase{"NoPins", [](TCFPPackageDefinition& P) { P.Nref = 0; },
+                      "Invalid quantity 0 in field PinCount: a whole number from 1 to 1000 is accepted"},
+        TBadInputCase{"NegativePins", [](TCFPPackageDefinition& P) { P.Nref = -2; },
+                      "Invalid quantity -2 in field PinCount: a whole number from 1 to 1000 is accepted"},
+        TBadInputCase{"TooManyPins", [](TCFPPackageDefinition& P) { P.Nref = 1002; },
+                      "Invalid quantity 1002 in field PinCount: a whole number from 1 to 1000 is accepted"},
+        TBadInputCase{"ZeroPitch", [](TCFPPackageDefinition& P) { P.Pitch = 0; },
+                      "Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        TBadInputCase{
+            "DensityLevel", [](TCFPPackageDefinition& P) { P.DensityLevel = 3; },
+            "Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // ---- Texts and pages ----

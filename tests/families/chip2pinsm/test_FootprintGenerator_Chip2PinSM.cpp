@@ -378,18 +378,18 @@ TEST_F(Chip2PinSMChainTest, IdentityAndPages) {
 TEST_F(Chip2PinSMChainTest, RefusedInputLeavesThePatternAlone) {
     const std::vector<test::TSpoiltRecord<TFootprintGenerator_Chip2PinSM>> Cases = {
         {[](TFootprintGenerator_Chip2PinSM& G) { G.PackageDef()->DensityLevel = 3; },
-         "Error: Invalid quantity 3 in field DensityLevel"},
+         "Error: Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
         {[](TFootprintGenerator_Chip2PinSM& G) { G.PackageDef()->Lmax = 1e6L; },
-         "Error: Invalid quantity 1000000 in field Lmax"},
+         "Error: Invalid quantity 1000000 in field Lmax: the host cannot place a length so large"},
         {[](TFootprintGenerator_Chip2PinSM& G) {
              G.PackageDef()->Tmin = std::numeric_limits<long double>::quiet_NaN();
          },
-         "Error: Invalid quantity NAN in field Tmin"},
+         "Error: Invalid quantity NAN in field Tmin: the host cannot place a length so large"},
         {[](TFootprintGenerator_Chip2PinSM& G) {
              G.FootprintDef()->XmaxGiven = true;
              G.FootprintDef()->Xmax = 0;
          },
-         "Error: Invalid quantity 0 in field X"},
+         "Error: Invalid quantity 0 in field X: a length above 0 is accepted"},
         {[](TFootprintGenerator_Chip2PinSM& G) {
              G.FootprintDef()->ZmaxGiven = G.FootprintDef()->GminGiven = true;
              G.FootprintDef()->Zmax = 0.5L;

@@ -234,14 +234,14 @@ TEST_F(ChipArrayChainTest, RefusedInputLeavesThePatternAlone) {
     const long double NaN = std::numeric_limits<long double>::quiet_NaN();
     // clang-format off
     const std::vector<TCase> Cases = {
-        {htConvexS, 3,    0.8L, 1.8L, "Error: Invalid quantity 3 in field PinCount"},
-        {htFlat,    0,    0.8L, 1.8L, "Error: Invalid quantity 0 in field PinCount"},
-        {htFlat,    -2,   0.8L, 1.8L, "Error: Invalid quantity -2 in field PinCount"},
-        {htFlat,    1002, 0.8L, 1.8L, "Error: Invalid quantity 1002 in field PinCount"},
-        {htConvexS, 2,    0.8L, 1.8L, "Error: Invalid quantity 2 in field PinCount"},
-        {htFlat,    8,    0,    1.8L, "Error: Invalid quantity 0 in field Pitch"},
-        {htFlat,    1000, 20,   1.8L, "Error: Invalid quantity 20 in field Pitch"},
-        {htFlat,    8,    0.8L, NaN,  "Error: Invalid quantity NAN in field Emax"},
+        {htConvexS, 3,    0.8L, 1.8L, "Error: Invalid quantity 3 in field PinCount: a whole number from 4 to 1000 is accepted"},
+        {htFlat,    0,    0.8L, 1.8L, "Error: Invalid quantity 0 in field PinCount: a whole number from 2 to 1000 is accepted"},
+        {htFlat,    -2,   0.8L, 1.8L, "Error: Invalid quantity -2 in field PinCount: a whole number from 2 to 1000 is accepted"},
+        {htFlat,    1002, 0.8L, 1.8L, "Error: Invalid quantity 1002 in field PinCount: a whole number from 2 to 1000 is accepted"},
+        {htConvexS, 2,    0.8L, 1.8L, "Error: Invalid quantity 2 in field PinCount: a whole number from 4 to 1000 is accepted"},
+        {htFlat,    8,    0,    1.8L, "Error: Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        {htFlat,    1000, 20,   1.8L, "Error: Invalid quantity 20 in field Pitch: the host cannot place a row of lands so long"},
+        {htFlat,    8,    0.8L, NaN,  "Error: Invalid quantity NAN in field Emax: the host cannot place a length so large"},
     };
     // clang-format on
     for (const TCase& Case : Cases) {
@@ -278,7 +278,8 @@ TEST_F(ChipArrayChainTest, LandsThatCannotBeDrawnNameWhatTheyComeFrom) {
     Fp().CalculateFootprint = false;
     Fp().X = 0;
     Generator.CalculateEverything();
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 0 in field X");
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: Invalid quantity 0 in field X: a length above 0 is accepted");
 }
 
 // Catches the terminations' length taken turned round where the chain calculates the heel spacing,

@@ -251,17 +251,18 @@ TEST_P(CQFPBadInputTest, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CQFPBadInputTest,
-    ::testing::Values(TBadInputCase{"TwoLeads", [](TCQFPPackageDefinition& P) { P.Nref = 2; },
-                                    "Invalid quantity 2 in field PinCount"},
-                      TBadInputCase{"NotAMultipleOfFour", [](TCQFPPackageDefinition& P) { P.Nref = 150; },
-                                    "Invalid quantity 150 in field PinCount"},
-                      TBadInputCase{"NegativePitch", [](TCQFPPackageDefinition& P) { P.Pitch = -0.5L; },
-                                    "Invalid quantity -0.5 in field Pitch"},
-                      TBadInputCase{"DensityLevel", [](TCQFPPackageDefinition& P) { P.DensityLevel = 4; },
-                                    "Invalid quantity 4 in field DensityLevel"},
-                      TBadInputCase{"LengthBeyondCoordinates",
-                                    [](TCQFPPackageDefinition& P) { P.D1max = -9000; },
-                                    "Invalid quantity -9000 in field D1max"}),
+    ::testing::Values(
+        TBadInputCase{"TwoLeads", [](TCQFPPackageDefinition& P) { P.Nref = 2; },
+                      "Invalid quantity 2 in field PinCount: a multiple of 4 from 4 to 2000 is accepted"},
+        TBadInputCase{"NotAMultipleOfFour", [](TCQFPPackageDefinition& P) { P.Nref = 150; },
+                      "Invalid quantity 150 in field PinCount: a multiple of 4 from 4 to 2000 is accepted"},
+        TBadInputCase{"NegativePitch", [](TCQFPPackageDefinition& P) { P.Pitch = -0.5L; },
+                      "Invalid quantity -0.5 in field Pitch: a length above 0 is accepted"},
+        TBadInputCase{
+            "DensityLevel", [](TCQFPPackageDefinition& P) { P.DensityLevel = 4; },
+            "Invalid quantity 4 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
+        TBadInputCase{"LengthBeyondCoordinates", [](TCQFPPackageDefinition& P) { P.D1max = -9000; },
+                      "Invalid quantity -9000 in field D1max: the host cannot place a length so large"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // ---- Pin 1, texts and pages ----

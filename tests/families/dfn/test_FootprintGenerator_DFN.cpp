@@ -161,12 +161,12 @@ TEST_P(DFNNegativeLandTest, IsRefusedNamingTheLand) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Types, DFNNegativeLandTest, ::testing::Values(
-    TNegativeLandCase{2, {"Error: Invalid quantity -0.05 in field X2"}},
-    TNegativeLandCase{3, {"Error: Invalid quantity -0.05 in field X2",
-                          "Error: Invalid quantity -0.15 in field X1",
-                          "Error: Invalid quantity -0.05 in field Y1"}},
-    TNegativeLandCase{4, {"Error: Invalid quantity -0.15 in field X1",
-                          "Error: Invalid quantity -0.05 in field Y1"}}));
+    TNegativeLandCase{2, {"Error: Invalid quantity -0.05 in field X2: a length above 0 is accepted"}},
+    TNegativeLandCase{3, {"Error: Invalid quantity -0.05 in field X2: a length above 0 is accepted",
+                          "Error: Invalid quantity -0.15 in field X1: a length above 0 is accepted",
+                          "Error: Invalid quantity -0.05 in field Y1: a length above 0 is accepted"}},
+    TNegativeLandCase{4, {"Error: Invalid quantity -0.15 in field X1: a length above 0 is accepted",
+                          "Error: Invalid quantity -0.05 in field Y1: a length above 0 is accepted"}}));
 // clang-format on
 
 struct TRefusedCase {
@@ -188,14 +188,14 @@ TEST_P(DFNRefusedTest, NamesTheField) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, DFNRefusedTest, ::testing::Values(
-    TRefusedCase{"five leads", [](auto& P) { P.PinCount = 5; }, "Error: Invalid quantity 5 in field PinCount"},
-    TRefusedCase{"one lead", [](auto& P) { P.PinCount = 1; }, "Error: Invalid quantity 1 in field PinCount"},
-    TRefusedCase{"no column pitch", [](auto& P) { P.e1 = 0; }, "Error: Invalid quantity 0 in field e1"},
-    TRefusedCase{"no lead pitch", [](auto& P) { P.e = 0; }, "Error: Invalid quantity 0 in field e"},
+    TRefusedCase{"five leads", [](auto& P) { P.PinCount = 5; }, "Error: Invalid quantity 5 in field PinCount: a whole number from 2 to 4 is accepted"},
+    TRefusedCase{"one lead", [](auto& P) { P.PinCount = 1; }, "Error: Invalid quantity 1 in field PinCount: a whole number from 2 to 4 is accepted"},
+    TRefusedCase{"no column pitch", [](auto& P) { P.e1 = 0; }, "Error: Invalid quantity 0 in field e1: a length above 0 is accepted"},
+    TRefusedCase{"no lead pitch", [](auto& P) { P.e = 0; }, "Error: Invalid quantity 0 in field e: a length above 0 is accepted"},
     TRefusedCase{"density level", [](auto& P) { P.DensityLevel = 7; },
-                 "Error: Invalid quantity 7 in field DensityLevel"},
+                 "Error: Invalid quantity 7 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
     TRefusedCase{"body beyond the host", [](auto& P) { P.Dmax = -1e9L; },
-                 "Error: Invalid quantity -1000000000 in field Dmax"}));
+                 "Error: Invalid quantity -1000000000 in field Dmax: the host cannot place a length so large"}));
 // clang-format on
 
 // Catches the lead pitch e required of a 2-lead package, which has one lead a column.

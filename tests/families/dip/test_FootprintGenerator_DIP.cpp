@@ -181,16 +181,16 @@ TEST_P(DIPRefusedTest, RefusedWithTheField) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, DIPRefusedTest, ::testing::Values(
-    TRefusedCase{"NoPins", [](auto& P, auto&) { P.PinCount = 0; }, "Error: Invalid quantity 0 in field PinCount (0)"},
-    TRefusedCase{"NegativePins", [](auto& P, auto&) { P.PinCount = -8; }, "Error: Invalid quantity -8 in field PinCount (0)"},
-    TRefusedCase{"ManyPins", [](auto& P, auto&) { P.PinCount = 1002; }, "Error: Invalid quantity 1002 in field PinCount (0)"},
-    TRefusedCase{"NoPitch", [](auto& P, auto&) { P.Pitch = 0; }, "Error: Invalid quantity 0 in field Pitch (0)"},
-    TRefusedCase{"HugeBody", [](auto& P, auto&) { P.Dmax = 1e9L; }, "Error: Invalid quantity 1000000000 in field Dmax (0)"},
+    TRefusedCase{"NoPins", [](auto& P, auto&) { P.PinCount = 0; }, "Error: Invalid quantity 0 in field PinCount: a whole number from 2 to 1000 is accepted (0)"},
+    TRefusedCase{"NegativePins", [](auto& P, auto&) { P.PinCount = -8; }, "Error: Invalid quantity -8 in field PinCount: a whole number from 2 to 1000 is accepted (0)"},
+    TRefusedCase{"ManyPins", [](auto& P, auto&) { P.PinCount = 1002; }, "Error: Invalid quantity 1002 in field PinCount: a whole number from 2 to 1000 is accepted (0)"},
+    TRefusedCase{"NoPitch", [](auto& P, auto&) { P.Pitch = 0; }, "Error: Invalid quantity 0 in field Pitch: a length above 0 is accepted (0)"},
+    TRefusedCase{"HugeBody", [](auto& P, auto&) { P.Dmax = 1e9L; }, "Error: Invalid quantity 1000000000 in field Dmax: the host cannot place a length so large (0)"},
     TRefusedCase{"NoRows", [](auto& P, auto&) { P.RowSpacing = 0; }, "Error: Invalid quantity 0 in field C: the distance between the pad rows C must be above 0 (0)"},
     TRefusedCase{"NoDrill", [](auto&, auto& F) { F.DrillSizeGiven = true; F.DrillSize = 0; },
-                 "Error: Invalid quantity 0 in field DrillSize (0)"},
+                 "Error: Invalid quantity 0 in field DrillSize: a length above 0 is accepted (0)"},
     TRefusedCase{"NegativePad", [](auto&, auto& F) { F.XrefGiven = F.YrefGiven = true; F.Xref = 1.5L; F.Yref = -1; },
-                 "Error: Invalid quantity -1 in field Y (0)"}),
+                 "Error: Invalid quantity -1 in field Y: a length above 0 is accepted (0)"}),
     [](const ::testing::TestParamInfo<TRefusedCase>& Info) { return std::string(Info.param.Label); });
 // clang-format on
 

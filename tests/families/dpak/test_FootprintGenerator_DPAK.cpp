@@ -256,21 +256,23 @@ TEST_P(DPAKBadInputTest, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DPAKBadInputTest,
-    ::testing::Values(TBadInputCase{"NegativeLeads", [](TDPAKPackageDefinition& P) { P.Nref = -3; },
-                                    "Invalid quantity -2 in field PinCount"},
-                      TBadInputCase{"TooManyLeads", [](TDPAKPackageDefinition& P) { P.Nref = 100000; },
-                                    "Invalid quantity 100001 in field PinCount"},
-                      TBadInputCase{"ZeroPitch", [](TDPAKPackageDefinition& P) { P.Pitch = 0; },
-                                    "Invalid quantity 0 in field Pitch"},
-                      TBadInputCase{"DensityLevel", [](TDPAKPackageDefinition& P) { P.DensityLevel = 3; },
-                                    "Invalid quantity 3 in field DensityLevel"},
-                      TBadInputCase{"TabLengthOfZeroWithoutItsParts",
-                                    [](TDPAKPackageDefinition& P) {
-                                        P.L2max = 0;
-                                        P.L3max = 1.27L;
-                                    },
-                                    "Invalid range in fields L2min and L2max: the minimum 5.5 is above the "
-                                    "maximum 0"}),
+    ::testing::Values(
+        TBadInputCase{"NegativeLeads", [](TDPAKPackageDefinition& P) { P.Nref = -3; },
+                      "Invalid quantity -2 in field PinCount: a whole number from 1 to 101 is accepted"},
+        TBadInputCase{"TooManyLeads", [](TDPAKPackageDefinition& P) { P.Nref = 100000; },
+                      "Invalid quantity 100001 in field PinCount: a whole number from 1 to 101 is accepted"},
+        TBadInputCase{"ZeroPitch", [](TDPAKPackageDefinition& P) { P.Pitch = 0; },
+                      "Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        TBadInputCase{
+            "DensityLevel", [](TDPAKPackageDefinition& P) { P.DensityLevel = 3; },
+            "Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
+        TBadInputCase{"TabLengthOfZeroWithoutItsParts",
+                      [](TDPAKPackageDefinition& P) {
+                          P.L2max = 0;
+                          P.L3max = 1.27L;
+                      },
+                      "Invalid range in fields L2min and L2max: the minimum 5.5 is above the "
+                      "maximum 0"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // ---- Texts and pages ----

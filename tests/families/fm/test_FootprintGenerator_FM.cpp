@@ -155,16 +155,21 @@ TEST_F(FMChainTest, LeadsInTheMiddleOfTheBody) {
 TEST_F(FMChainTest, RefusedValues) {
     Calculate(ChangeRow(test::TO220HorizontalRow(), {{"DrillSizeP", "0.3"}}));
     EXPECT_TRUE(Controller->FMGenerator().CalculationRefused());
-    EXPECT_EQ(test::MessageTexts(Messages, true),
-              std::vector<std::string>{"Error: Invalid quantity 0.3 in field DrillSizeP (0)"});
+    EXPECT_EQ(
+        test::MessageTexts(Messages, true),
+        std::vector<std::string>{
+            "Error: Invalid quantity 0.3 in field DrillSizeP: a mounting hole above 0.3 is accepted (0)"});
     Messages.Clear();
     Calculate(ChangeRow(test::TO220VerticalRow(), {{"Pitch", "0"}}));
     EXPECT_EQ(test::MessageTexts(Messages, true),
-              std::vector<std::string>{"Error: Invalid quantity 0 in field Pitch (0)"});
+              std::vector<std::string>{
+                  "Error: Invalid quantity 0 in field Pitch: a length above 0 is accepted (0)"});
     Messages.Clear();
     Calculate(ChangeRow(test::TO220VerticalRow(), {{"PinCount", "0"}}));
-    EXPECT_EQ(test::MessageTexts(Messages, true),
-              std::vector<std::string>{"Error: Invalid quantity 0 in field PinCount (0)"});
+    EXPECT_EQ(
+        test::MessageTexts(Messages, true),
+        std::vector<std::string>{
+            "Error: Invalid quantity 0 in field PinCount: a whole number from 1 to 1000 is accepted (0)"});
 }
 
 }  // namespace

@@ -91,18 +91,23 @@ TEST_F(FMControllerTest, FlatPackageNeedsItsDistanceFromTheHole) {
     EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(), {{"Q2min", "3"}})));
     EXPECT_EQ(Texts(),
               std::vector<std::string>{"Error: Q2min is given, so Q1min, Q1max and Q2max are needed (1)"});
-    // A two-row part laid flat by Q1 needs its second row's distance from the hole for Q1.
+    // A two-row part laid flat by Q1 needs its second row's distance from the hole for Q1 and H3.
     EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(),
                                 {{"H3min", "2.40"}, {"H3max", "2.80"}, {"Q1min", "50"}, {"Q1max", "0"}})));
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Q1min is given, so Q2min and Q2max are needed (1)"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{
+                           "Error: Q1min and H3min are given, so Q2min and Q2max are needed (1)"});
 }
 
 // Catches the body's lengths required although the tab's length is given, and the tab's length
-// required although the lengths give it.
+// required although the lengths give it. The height still needs the body's length, or the hole's
+// height over the tab.
 TEST_F(FMControllerTest, TabLengthAndBodyLengthsReplaceEachOther) {
-    EXPECT_TRUE(Fill(ChangeRow(TO220VerticalRow(), {{"L2", "6.45"}}, {"Dmin", "Dmax", "D1min", "D1max"})))
+    EXPECT_TRUE(Fill(
+        ChangeRow(TO220VerticalRow(), {{"L2", "6.45"}, {"Omax", "7.5"}}, {"Dmin", "Dmax", "D1min", "D1max"})))
         << Texts()[0];
     EXPECT_TRUE(Fp().L2refGiven);
+    EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(), {{"L2", "6.45"}}, {"Dmin", "Dmax", "D1min", "D1max"})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Field \"Dmax\" or \"Omax\" must be given (1)"});
     Fill(ChangeRow(TO220VerticalRow(), {}, {"Dmax", "D1min"}));
     EXPECT_FALSE(Reported("Error: Field \"L2min\" not found (1)"));
     EXPECT_FALSE(Reported("Error: Field \"L2max\" not found (1)"));

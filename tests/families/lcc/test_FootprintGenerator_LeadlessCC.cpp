@@ -168,16 +168,16 @@ TEST_P(LCCBadInputTest, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LCCBadInputTest,
-    ::testing::Values(TBadInputCase{"NoTerminalsOnE", [](TLeadlessCCPackageDefinition& P) { P.NEref = 0; },
-                                    "Invalid quantity 0 in field PinCountE"},
-                      TBadInputCase{"NegativeTerminalsOnD",
-                                    [](TLeadlessCCPackageDefinition& P) { P.NDref = -5; },
-                                    "Invalid quantity -5 in field PinCountD"},
-                      TBadInputCase{"ZeroPitch", [](TLeadlessCCPackageDefinition& P) { P.Pitch = 0; },
-                                    "Invalid quantity 0 in field Pitch"},
-                      TBadInputCase{"DensityLevel",
-                                    [](TLeadlessCCPackageDefinition& P) { P.DensityLevel = 7; },
-                                    "Invalid quantity 7 in field DensityLevel"}),
+    ::testing::Values(
+        TBadInputCase{"NoTerminalsOnE", [](TLeadlessCCPackageDefinition& P) { P.NEref = 0; },
+                      "Invalid quantity 0 in field PinCountE: a whole number from 1 to 500 is accepted"},
+        TBadInputCase{"NegativeTerminalsOnD", [](TLeadlessCCPackageDefinition& P) { P.NDref = -5; },
+                      "Invalid quantity -5 in field PinCountD: a whole number from 1 to 500 is accepted"},
+        TBadInputCase{"ZeroPitch", [](TLeadlessCCPackageDefinition& P) { P.Pitch = 0; },
+                      "Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        TBadInputCase{
+            "DensityLevel", [](TLeadlessCCPackageDefinition& P) { P.DensityLevel = 7; },
+            "Invalid quantity 7 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // ---- Texts and pages ----

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"LowerCasePinOne",
                   With(BaseRow(), {{"Pin1", "s2"}, {"X", "bad"}}),
                   false,
-                  {"Error: Illegal value \"s2\" in field \"Pin1\""}},
+                  {"Error: Illegal value \"s2\" in field \"Pin1\": S2 or C1 is accepted"}},
         TFillCase{"GoalsWithoutTheirSpans",
                   With(BaseRow(), {{"JHmin", "0.55"}, {"JSmin", "-0.05"}}),
                   true,

@@ -208,13 +208,16 @@ TEST_F(MoldedChainTest, RefusedInput) {
     Pkg().DensityLevel = 7;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 7 in field DensityLevel");
+    EXPECT_EQ(
+        Messages.GetLastMessage(),
+        "Error: Invalid quantity 7 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted");
     Pkg().DensityLevel = 1;
     Fp().XmaxGiven = true;
     Fp().Xmax = -0.5L;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity -0.5 in field X");
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: Invalid quantity -0.5 in field X: a length above 0 is accepted");
 }
 
 // ---- Model parameters ----

@@ -62,11 +62,11 @@ TEST_F(PCYControllerTest, WhatReplacesWhat) {
                                                  "Error: Field \"cmin\" not found (1)"}));
     EXPECT_TRUE(Fill(ChangeRow(test::TO92Row(), {{"DrillSize", "0.9"}}, {"Bmin", "Bmax", "cmin"})));
     EXPECT_FALSE(Fill(MakeRow({{"PinCount", "3"}})));
-    EXPECT_EQ(Texts(),
-              (std::vector<std::string>{
-                  "Error: Field \"Amax\" not found (1)", "Error: Field \"Bmax\" not found (1)",
-                  "Error: Field \"Dmax\" not found (1)", "Error: Field \"Emax\" not found (1)",
-                  "Error: Field \"Pitch\" not found (1)", "Error: Field \"AbsentPins\" not found (1)"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{
+                           "Error: Field \"Amax\" not found (1)", "Error: Field \"Bmax\" not found (1)",
+                           "Error: Field \"Emax\" not found (1)", "Error: Field \"Pitch\" not found (1)",
+                           "Error: Field \"AbsentPins\" not found (1)",
+                           "Error: Field \"Dmax\" or \"Smax\" must be given (1)"}));
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ TEST_F(PCYChainTest, ImpossibleGeometryIsRefused) {
               "Error: Invalid geometry: the lead column is longer than its arc's diameter "
               "(r 1, Pitch 1.27, PinCount 3) (0)");
     Calculate(ChangeRow(test::TO92Row(), {{"Pitch", "0"}}));
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Invalid quantity 0 in field Pitch (0)"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{
+                           "Error: Invalid quantity 0 in field Pitch: a length above 0 is accepted (0)"});
 }
 
 }  // namespace

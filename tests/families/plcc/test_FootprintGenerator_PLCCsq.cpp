@@ -183,16 +183,18 @@ TEST_P(PLCCBadInputTest, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PLCCBadInputTest,
-    ::testing::Values(TBadInputCase{"NoLeadsOnE", [](TPLCCPackageDefinition& P) { P.NEref = 0; },
-                                    "Invalid quantity 0 in field PinCountE"},
-                      TBadInputCase{"NegativeLeadsOnD", [](TPLCCPackageDefinition& P) { P.NDref = -2; },
-                                    "Invalid quantity -2 in field PinCountD"},
-                      TBadInputCase{"TooManyLeads", [](TPLCCPackageDefinition& P) { P.NDref = 501; },
-                                    "Invalid quantity 501 in field PinCountD"},
-                      TBadInputCase{"ZeroPitch", [](TPLCCPackageDefinition& P) { P.Pitch = 0; },
-                                    "Invalid quantity 0 in field Pitch"},
-                      TBadInputCase{"DensityLevel", [](TPLCCPackageDefinition& P) { P.DensityLevel = -1; },
-                                    "Invalid quantity -1 in field DensityLevel"}),
+    ::testing::Values(
+        TBadInputCase{"NoLeadsOnE", [](TPLCCPackageDefinition& P) { P.NEref = 0; },
+                      "Invalid quantity 0 in field PinCountE: a whole number from 1 to 500 is accepted"},
+        TBadInputCase{"NegativeLeadsOnD", [](TPLCCPackageDefinition& P) { P.NDref = -2; },
+                      "Invalid quantity -2 in field PinCountD: a whole number from 1 to 500 is accepted"},
+        TBadInputCase{"TooManyLeads", [](TPLCCPackageDefinition& P) { P.NDref = 501; },
+                      "Invalid quantity 501 in field PinCountD: a whole number from 1 to 500 is accepted"},
+        TBadInputCase{"ZeroPitch", [](TPLCCPackageDefinition& P) { P.Pitch = 0; },
+                      "Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        TBadInputCase{
+            "DensityLevel", [](TPLCCPackageDefinition& P) { P.DensityLevel = -1; },
+            "Invalid quantity -1 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // Catches the drawing guard missing: counts made zero after a calculation are refused, not drawn.

@@ -195,10 +195,10 @@ TEST_F(PQFNChainTest, ThermalPadWiderThanTheBodyLeavesNoRoomForThePads) {
     Pkg().E2max = 4.15L;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{"Error: Invalid range in fields E2max and Emax: the thermal "
-                                        "pad's maximum 4.15 is not within the body's maximum 4.1",
-                                        "Error: Invalid quantity -0.25 in field Y"}));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                  "Error: Invalid range in fields E2max and Emax: the thermal "
+                                  "pad's maximum 4.15 is not within the body's maximum 4.1",
+                                  "Error: Invalid quantity -0.25 in field Y: a length above 0 is accepted"}));
     EXPECT_TRUE(Fp().PeripheralPadTrimmed);
     EXPECT_NEAR(Fp().GEmin, 4.4L, cTight);
 }
@@ -232,8 +232,8 @@ TEST_F(PQFNChainTest, PeripheryBeyondTheHostIsRefused) {
     Pkg().Periphery = 1e9L;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>{"Error: Invalid quantity 1000000000 in field Periphery"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Invalid quantity 1000000000 in field "
+                                                       "Periphery: the host cannot place a length so large"});
 }
 
 class TModelParametersProbe : public TFootprintGenerator_PQFN {

@@ -81,8 +81,9 @@ TEST_F(PQFNControllerTest, MissingPin1FailsTheRow) {
     Row.erase(std::remove_if(Row.begin(), Row.end(), [](const auto& C) { return C.first == "Pin1"; }),
               Row.end());
     EXPECT_FALSE(Fill(Row));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error: Field \"Pin1\" not found (1)",
-                                                        "Error: Illegal value \"\" in field \"Pin1\" (0)"}));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                  "Error: Field \"Pin1\" not found (1)",
+                                  "Error: Illegal value \"\" in field \"Pin1\": S2 or C1 is accepted (0)"}));
 }
 
 }  // namespace

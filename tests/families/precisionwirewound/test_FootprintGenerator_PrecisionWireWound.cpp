@@ -201,12 +201,15 @@ TEST_F(WireWoundChainTest, RefusedInput) {
     EXPECT_FALSE(Generator.GetState_FilletValues(3));
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 3 in field DensityLevel");
+    EXPECT_EQ(
+        Messages.GetLastMessage(),
+        "Error: Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted");
     Pkg().DensityLevel = 1;
     Pkg().TWmax = 1e7L;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 10000000 in field TWmax");
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: Invalid quantity 10000000 in field TWmax: the host cannot place a length so large");
 }
 
 // ---- Model parameters ----

@@ -194,9 +194,11 @@ TEST_F(PSONChainTest, RefusedInputNamesTheField) {
     Pkg().PinCount = 0;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{"Error: Invalid quantity 1000000000 in field Periphery",
-                                        "Error: Invalid quantity 0 in field PinCount"}));
+    EXPECT_EQ(
+        MessageTexts(),
+        (std::vector<std::string>{
+            "Error: Invalid quantity 1000000000 in field Periphery: the host cannot place a length so large",
+            "Error: Invalid quantity 0 in field PinCount: a whole number from 2 to 1000 is accepted"}));
 }
 
 class TModelParametersProbe : public TFootprintGenerator_PSON {

@@ -400,20 +400,25 @@ TEST_P(QFNRefusedTest, RefusedInputNamesItsFieldAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, QFNRefusedTest,
-    ::testing::Values(TRefusedCase{"NegativeCount", [](TQFNPackageDefinition& P) { P.NEref = -1; },
-                                   "Error: Invalid quantity -1 in field PinCountE"},
-                      TRefusedCase{"HugeCount", [](TQFNPackageDefinition& P) { P.NDref = 100000; },
-                                   "Error: Invalid quantity 100000 in field PinCountD"},
-                      TRefusedCase{"ZeroPitch", [](TQFNPackageDefinition& P) { P.PitchE = 0; },
-                                   "Error: Invalid quantity 0 in field PitchE"},
-                      TRefusedCase{"NegativePitch", [](TQFNPackageDefinition& P) { P.PitchD = -0.5L; },
-                                   "Error: Invalid quantity -0.5 in field PitchD"},
-                      TRefusedCase{"NegativeChamfer", [](TQFNPackageDefinition& P) { P.CH = -0.1L; },
-                                   "Error: Invalid quantity -0.1 in field CH"},
-                      TRefusedCase{"DensityLevel", [](TQFNPackageDefinition& P) { P.DensityLevel = 3; },
-                                   "Error: Invalid quantity 3 in field DensityLevel"},
-                      TRefusedCase{"BeyondTheHost", [](TQFNPackageDefinition& P) { P.Emax = 1e9L; },
-                                   "Error: Invalid quantity 1000000000 in field Emax"}),
+    ::testing::Values(
+        TRefusedCase{
+            "NegativeCount", [](TQFNPackageDefinition& P) { P.NEref = -1; },
+            "Error: Invalid quantity -1 in field PinCountE: a whole number from 0 to 500 is accepted"},
+        TRefusedCase{
+            "HugeCount", [](TQFNPackageDefinition& P) { P.NDref = 100000; },
+            "Error: Invalid quantity 100000 in field PinCountD: a whole number from 0 to 500 is accepted"},
+        TRefusedCase{"ZeroPitch", [](TQFNPackageDefinition& P) { P.PitchE = 0; },
+                     "Error: Invalid quantity 0 in field PitchE: a length above 0 is accepted"},
+        TRefusedCase{"NegativePitch", [](TQFNPackageDefinition& P) { P.PitchD = -0.5L; },
+                     "Error: Invalid quantity -0.5 in field PitchD: a length above 0 is accepted"},
+        TRefusedCase{"NegativeChamfer", [](TQFNPackageDefinition& P) { P.CH = -0.1L; },
+                     "Error: Invalid quantity -0.1 in field CH: a length cannot be negative"},
+        TRefusedCase{
+            "DensityLevel", [](TQFNPackageDefinition& P) { P.DensityLevel = 3; },
+            "Error: Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
+        TRefusedCase{
+            "BeyondTheHost", [](TQFNPackageDefinition& P) { P.Emax = 1e9L; },
+            "Error: Invalid quantity 1000000000 in field Emax: the host cannot place a length so large"}),
     [](const ::testing::TestParamInfo<TRefusedCase>& Info) { return std::string(Info.param.Label); });
 
 // Catches a pad that comes out without length drawn: lands given so that Z does not reach past G.
@@ -425,7 +430,8 @@ TEST_F(QFNChainTest, PadsOfNoLengthAreRefused) {
     Pkg().E2min = Pkg().E2max = Pkg().D2min = Pkg().D2max = 0;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Invalid quantity 0 in field Y"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Error: Invalid quantity 0 in field Y: a length above 0 is accepted"});
 }
 
 }  // namespace

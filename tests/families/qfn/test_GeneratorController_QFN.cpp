@@ -171,11 +171,12 @@ TEST_P(QFNPin1Test, IllegalPin1EndsTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, QFNPin1Test,
-    ::testing::Values(TPin1Case{nullptr,
-                                {"Error: Field \"Pin1\" not found (1)",
-                                 "Error: Illegal value \"\" in field \"Pin1\" (0)"}},
-                      TPin1Case{"s2", {"Error: Illegal value \"s2\" in field \"Pin1\" (0)"}},
-                      TPin1Case{"C2", {"Error: Illegal value \"C2\" in field \"Pin1\" (0)"}}));
+    ::testing::Values(
+        TPin1Case{nullptr,
+                  {"Error: Field \"Pin1\" not found (1)",
+                   "Error: Illegal value \"\" in field \"Pin1\": S2 or C1 is accepted (0)"}},
+        TPin1Case{"s2", {"Error: Illegal value \"s2\" in field \"Pin1\": S2 or C1 is accepted (0)"}},
+        TPin1Case{"C2", {"Error: Illegal value \"C2\" in field \"Pin1\": S2 or C1 is accepted (0)"}}));
 
 // Catches a centre pin 1 refused.
 TEST_F(QFNControllerTest, CentrePin1IsAccepted) {

@@ -232,24 +232,27 @@ TEST_P(QFN2ROWRefusedTest, RefusedInputNamesItsField) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, QFN2ROWRefusedTest,
     ::testing::Values(
-        TRefusedCase{"NotAMultipleOf8",
-                     [](TQFN2ROWPackageDefinition& P, TQFN2ROWFootprintDefinition&) { P.Nref = 100; },
-                     "Error: Invalid quantity 100 in field PinCount"},
-        TRefusedCase{"Below32",
-                     [](TQFN2ROWPackageDefinition& P, TQFN2ROWFootprintDefinition&) { P.Nref = 24; },
-                     "Error: Invalid quantity 24 in field PinCount"},
-        TRefusedCase{"NegativeRow",
-                     [](TQFN2ROWPackageDefinition& P, TQFN2ROWFootprintDefinition& F) {
-                         F.CalculateNrefs = false;
-                         P.NE2ref = -1;
-                     },
-                     "Error: Invalid quantity -1 in field PinCountEin"},
+        TRefusedCase{
+            "NotAMultipleOf8",
+            [](TQFN2ROWPackageDefinition& P, TQFN2ROWFootprintDefinition&) { P.Nref = 100; },
+            "Error: Invalid quantity 100 in field PinCount: a multiple of 8 from 32 to 3968 is accepted"},
+        TRefusedCase{
+            "Below32", [](TQFN2ROWPackageDefinition& P, TQFN2ROWFootprintDefinition&) { P.Nref = 24; },
+            "Error: Invalid quantity 24 in field PinCount: a multiple of 8 from 32 to 3968 is accepted"},
+        TRefusedCase{
+            "NegativeRow",
+            [](TQFN2ROWPackageDefinition& P, TQFN2ROWFootprintDefinition& F) {
+                F.CalculateNrefs = false;
+                P.NE2ref = -1;
+            },
+            "Error: Invalid quantity -1 in field PinCountEin: a whole number from 0 to 500 is accepted"},
         TRefusedCase{"ZeroPitch",
                      [](TQFN2ROWPackageDefinition& P, TQFN2ROWFootprintDefinition&) { P.Pitch = 0; },
-                     "Error: Invalid quantity 0 in field Pitch"},
+                     "Error: Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
         TRefusedCase{"DensityLevel",
                      [](TQFN2ROWPackageDefinition& P, TQFN2ROWFootprintDefinition&) { P.DensityLevel = -1; },
-                     "Error: Invalid quantity -1 in field DensityLevel"}),
+                     "Error: Invalid quantity -1 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is "
+                     "accepted"}),
     [](const ::testing::TestParamInfo<TRefusedCase>& Info) { return std::string(Info.param.Label); });
 
 class TModelParametersProbe : public TFootprintGenerator_QFN2ROW {

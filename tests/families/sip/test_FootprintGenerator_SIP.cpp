@@ -135,10 +135,10 @@ TEST_P(SIPRefusedTest, RefusedWithTheField) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, SIPRefusedTest, ::testing::Values(
-    TRefusedCase{"NoPins", [](auto& P, auto&) { P.PinCount = 0; }, "Error: Invalid quantity 0 in field PinCount (0)"},
-    TRefusedCase{"ManyPins", [](auto& P, auto&) { P.PinCount = 5000; }, "Error: Invalid quantity 5000 in field PinCount (0)"},
-    TRefusedCase{"NoPitch", [](auto& P, auto&) { P.Pitch = -2.54L; }, "Error: Invalid quantity -2.54 in field Pitch (0)"},
-    TRefusedCase{"FinePitch", [](auto& P, auto&) { P.Pitch = 0.25L; P.Bmin = 0.2L; }, "Error: Invalid quantity -0.05 in field X (0)"}),
+    TRefusedCase{"NoPins", [](auto& P, auto&) { P.PinCount = 0; }, "Error: Invalid quantity 0 in field PinCount: a whole number from 1 to 1000 is accepted (0)"},
+    TRefusedCase{"ManyPins", [](auto& P, auto&) { P.PinCount = 5000; }, "Error: Invalid quantity 5000 in field PinCount: a whole number from 1 to 1000 is accepted (0)"},
+    TRefusedCase{"NoPitch", [](auto& P, auto&) { P.Pitch = -2.54L; }, "Error: Invalid quantity -2.54 in field Pitch: a length above 0 is accepted (0)"},
+    TRefusedCase{"FinePitch", [](auto& P, auto&) { P.Pitch = 0.25L; P.Bmin = 0.2L; }, "Error: Invalid quantity -0.05 in field X: a length above 0 is accepted (0)"}),
     [](const ::testing::TestParamInfo<TRefusedCase>& Info) { return std::string(Info.param.Label); });
 // clang-format on
 

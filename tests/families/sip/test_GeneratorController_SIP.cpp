@@ -50,13 +50,14 @@ TEST_F(SIPControllerTest, EveryMissingColumnIsNamed) {
     EXPECT_EQ(
         Texts(),
         (std::vector<std::string>{
-            "Error: Field \"Emax\" not found (1)", "Error: Field \"L1min\" not found (1)",
-            "Error: Field \"Amax\" not found (1)", "Error: Field \"Bmin\" not found (1)",
+            "Error: Field \"Emax\" not found (1)", "Error: Field \"Bmin\" not found (1)",
             "Error: Field \"Bmax\" not found (1)", "Error: Field \"Hmax\" not found (1)",
             "Error: Field \"H2min\" not found (1)", "Error: Field \"H2max\" not found (1)",
             "Error: Field \"AbsentPins\" not found (1)", "Error: Field \"PinCount\" not found (1)",
             "Error: Field \"Pitch\" not found (1)", "Error: Field \"Pitch1\" not found (1)",
-            "Error: B1min is given, so B1max is needed (1)", "Error: Pmax is given, so Pmin is needed (1)"}));
+            "Error: B1min is given, so B1max is needed (1)", "Error: Pmax is given, so Pmin is needed (1)",
+            "Error: Field \"L1min\" or fields \"Amin\" and \"Dmax\" must be given (1)",
+            "Error: Field \"Amax\" or fields \"Dmax\" and \"L1max\" must be given (1)"}));
 }
 
 struct TReplaceCase {

@@ -221,13 +221,13 @@ TEST_F(SODFLChainTest, IdentityAndPages) {
 TEST_F(SODFLChainTest, RefusedInputLeavesThePatternAlone) {
     const std::vector<test::TSpoiltRecord<TFootprintGenerator_SODFL>> Cases = {
         {[](TFootprintGenerator_SODFL& G) { G.PackageDef()->DensityLevel = -1; },
-         "Error: Invalid quantity -1 in field DensityLevel"},
+         "Error: Invalid quantity -1 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
         {[](TFootprintGenerator_SODFL& G) { G.PackageDef()->E1max = -6000; },
-         "Error: Invalid quantity -6000 in field E1max"},
+         "Error: Invalid quantity -6000 in field E1max: the host cannot place a length so large"},
         {[](TFootprintGenerator_SODFL& G) {
              G.PackageDef()->Bmin = std::numeric_limits<long double>::quiet_NaN();
          },
-         "Error: Invalid quantity NAN in field Bmin"},
+         "Error: Invalid quantity NAN in field Bmin: the host cannot place a length so large"},
         {[](TFootprintGenerator_SODFL& G) {
              G.FootprintDef()->ZmaxGiven = G.FootprintDef()->GminGiven = true;
              G.FootprintDef()->Zmax = 2.0L;
@@ -238,7 +238,7 @@ TEST_F(SODFLChainTest, RefusedInputLeavesThePatternAlone) {
              G.FootprintDef()->CrefGiven = true;
              G.FootprintDef()->Cref = 1e7L;
          },
-         "Error: Invalid quantity 10000000 in field C"},
+         "Error: Invalid quantity 10000000 in field C: the host cannot place a length so large"},
     };
     test::ExpectEachRefused("SODFL", Cases);
     // A level out of range sets no goal, letter or prefix.

@@ -227,19 +227,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SOICBadInputTest,
     ::testing::Values(
         TBadInputCase{"ZeroPitch", [](TSOICPackageDefinition& P) { P.Pitch = 0; },
-                      "Invalid quantity 0 in field Pitch"},
+                      "Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
         TBadInputCase{"NegativePitch", [](TSOICPackageDefinition& P) { P.Pitch = -1.27L; },
-                      "Invalid quantity -1.27 in field Pitch"},
+                      "Invalid quantity -1.27 in field Pitch: a length above 0 is accepted"},
         TBadInputCase{"NoPins", [](TSOICPackageDefinition& P) { P.Nref = 0; },
-                      "Invalid quantity 0 in field PinCount"},
+                      "Invalid quantity 0 in field PinCount: a whole number from 1 to 1000 is accepted"},
         TBadInputCase{"NegativePins", [](TSOICPackageDefinition& P) { P.Nref = -4; },
-                      "Invalid quantity -4 in field PinCount"},
+                      "Invalid quantity -4 in field PinCount: a whole number from 1 to 1000 is accepted"},
         TBadInputCase{"TooManyPins", [](TSOICPackageDefinition& P) { P.Nref = cMaxSOICPinCount + 2; },
-                      "Invalid quantity 1002 in field PinCount"},
-        TBadInputCase{"DensityLevel", [](TSOICPackageDefinition& P) { P.DensityLevel = 3; },
-                      "Invalid quantity 3 in field DensityLevel"},
+                      "Invalid quantity 1002 in field PinCount: a whole number from 1 to 1000 is accepted"},
+        TBadInputCase{
+            "DensityLevel", [](TSOICPackageDefinition& P) { P.DensityLevel = 3; },
+            "Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
         TBadInputCase{"LengthBeyondCoordinates", [](TSOICPackageDefinition& P) { P.Hmax = 1e6L; },
-                      "Invalid quantity 1000000 in field Hmax"},
+                      "Invalid quantity 1000000 in field Hmax: the host cannot place a length so large"},
         TBadInputCase{"BodyWiderThanLeadSpan",
                       [](TSOICPackageDefinition& P) {
                           P.Emin = 11.9L;

@@ -179,8 +179,9 @@ TEST_F(SOICDrawingTest, RefusedInputWritesNoFootprint) {
     Generator->FootprintDef()->Pref = 0;
     ExpectRefusedInputWritesNoFootprint();
     // The pitch refused by the chain, and again by the drawing, is one message.
-    EXPECT_EQ(test::MessageTexts(Messages),
-              std::vector<std::string>{"Error: Invalid quantity 0 in field Pitch"});
+    EXPECT_EQ(
+        test::MessageTexts(Messages),
+        std::vector<std::string>{"Error: Invalid quantity 0 in field Pitch: a length above 0 is accepted"});
 }
 
 // Catches a pattern read from the store that was never calculated and cannot be drawn (no pads).
@@ -190,7 +191,8 @@ TEST_F(SOICDrawingTest, UncalculatedPatternWithoutPadsIsRefused) {
     EXPECT_THROW(Generator->GenerateFootprintInPcbLibComponent(Component), EFootprintOutputError);
     EXPECT_EQ(Inspect(Component).Primitives, 0u);
     GetPcbServer()->DestroyPCBLibComp(Component);
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 0 in field PinCount");
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: Invalid quantity 0 in field PinCount: a whole number from 1 to 1000 is accepted");
 }
 
 // ---- Golden files: whole footprints in a new library ----

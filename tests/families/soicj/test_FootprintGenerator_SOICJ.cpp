@@ -194,14 +194,16 @@ TEST_P(SOICJBadInputTest, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SOICJBadInputTest,
-    ::testing::Values(TBadInputCase{"NoPins", [](TSOICJPackageDefinition& P) { P.Nref = 0; },
-                                    "Invalid quantity 0 in field PinCount"},
-                      TBadInputCase{"NegativePins", [](TSOICJPackageDefinition& P) { P.Nref = -20; },
-                                    "Invalid quantity -20 in field PinCount"},
-                      TBadInputCase{"ZeroPitch", [](TSOICJPackageDefinition& P) { P.Pitch = 0; },
-                                    "Invalid quantity 0 in field Pitch"},
-                      TBadInputCase{"DensityLevel", [](TSOICJPackageDefinition& P) { P.DensityLevel = 3; },
-                                    "Invalid quantity 3 in field DensityLevel"}),
+    ::testing::Values(
+        TBadInputCase{"NoPins", [](TSOICJPackageDefinition& P) { P.Nref = 0; },
+                      "Invalid quantity 0 in field PinCount: a whole number from 1 to 1000 is accepted"},
+        TBadInputCase{"NegativePins", [](TSOICJPackageDefinition& P) { P.Nref = -20; },
+                      "Invalid quantity -20 in field PinCount: a whole number from 1 to 1000 is accepted"},
+        TBadInputCase{"ZeroPitch", [](TSOICJPackageDefinition& P) { P.Pitch = 0; },
+                      "Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        TBadInputCase{
+            "DensityLevel", [](TSOICJPackageDefinition& P) { P.DensityLevel = 3; },
+            "Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // ---- Texts and pages ----

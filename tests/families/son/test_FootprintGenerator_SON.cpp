@@ -279,19 +279,19 @@ TEST_P(SONRefusedTest, NamesTheField) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, SONRefusedTest, ::testing::Values(
     TRefusedCase{"no pins", [](auto& P, auto&) { P.PinCount = 0; },
-                 "Error: Invalid quantity 0 in field PinCount"},
+                 "Error: Invalid quantity 0 in field PinCount: a whole number from 2 to 1000 is accepted"},
     TRefusedCase{"too many pins", [](auto& P, auto&) { P.PinCount = 1002; },
-                 "Error: Invalid quantity 1002 in field PinCount"},
+                 "Error: Invalid quantity 1002 in field PinCount: a whole number from 2 to 1000 is accepted"},
     TRefusedCase{"no pitch", [](auto& P, auto&) { P.Pitch = 0; },
-                 "Error: Invalid quantity 0 in field Pitch"},
+                 "Error: Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
     TRefusedCase{"density level", [](auto& P, auto&) { P.DensityLevel = 3; },
-                 "Error: Invalid quantity 3 in field DensityLevel"},
+                 "Error: Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
     TRefusedCase{"body beyond the host", [](auto& P, auto&) { P.Emax = 1e9L; },
-                 "Error: Invalid quantity 1000000000 in field Emax"},
+                 "Error: Invalid quantity 1000000000 in field Emax: the host cannot place a length so large"},
     TRefusedCase{"given span inside the inner one", [](auto&, auto& F) { F.ZmaxGiven = true; F.Zmax = 1.0L; },
-                 "Error: Invalid quantity -0.45 in field Y"},
+                 "Error: Invalid quantity -0.45 in field Y: a length above 0 is accepted"},
     TRefusedCase{"pad pitch", [](auto&, auto& F) { F.Pref = -0.65L; },
-                 "Error: Invalid quantity -0.65 in field P"}));
+                 "Error: Invalid quantity -0.65 in field P: a length above 0 is accepted"}));
 // clang-format on
 
 class TModelParametersProbe : public TFootprintGenerator_SON {

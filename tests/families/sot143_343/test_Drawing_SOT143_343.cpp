@@ -274,7 +274,8 @@ TEST_F(SOT143DrawingTest, BatchRowIsWrittenOrRefusedWithTheField) {
     EXPECT_FALSE(Library->GetComponentByName("FLAT"));
     // The refusal says why, once: no second error that the footprint was not drawn.
     ASSERT_EQ(Messages.MessageItemCount(), 1);
-    EXPECT_EQ(Messages.GetMessageItem(0)->MessageStr(), "Error: Invalid quantity 0 in field Pitch");
+    EXPECT_EQ(Messages.GetMessageItem(0)->MessageStr(),
+              "Error: Invalid quantity 0 in field Pitch: a length above 0 is accepted");
     GetPcbServer()->DestroyPCBLibrary(Library);
 }
 

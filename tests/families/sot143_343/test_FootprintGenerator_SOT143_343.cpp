@@ -281,29 +281,31 @@ TEST_P(SOT143RefusedTest, RefusedWithTheFieldNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Input, SOT143RefusedTest,
-    ::testing::Values(TRefusedCase{"zero pitch", [](auto& P, auto&) { P.Pitch = 0; },
-                                   "Invalid quantity 0 in field Pitch"},
-                      TRefusedCase{"pitch that rounds to zero", [](auto& P, auto&) { P.Pitch = 0.02L; },
-                                   "Invalid quantity 0 in field Pitch"},
-                      TRefusedCase{"offset as large as the pitch",
-                                   [](auto& P, auto& F) {
-                                       P.E2 = 1.92L;
-                                       F.CalculateSecondaryPitch = true;
-                                   },
-                                   "Invalid quantity 0 in field PitchOffset"},
-                      TRefusedCase{"negative lead width",
-                                   [](auto& P, auto&) {
-                                       P.Bmin = -1.0L;
-                                       P.Bmax = -0.9L;
-                                   },
-                                   "The pad width X comes out -0.75, too small to draw (columns Bmin, Bmax, "
-                                   "JS1min, F, P)"},
-                      TRefusedCase{"density level out of range", [](auto& P, auto&) { P.DensityLevel = 3; },
-                                   "Invalid quantity 3 in field DensityLevel"},
-                      TRefusedCase{"unknown variant", [](auto& P, auto&) { P.CompSubType = 2; },
-                                   "Invalid quantity 2 in field CompSubType"},
-                      TRefusedCase{"length beyond host coordinates", [](auto& P, auto&) { P.Dmax = 1e6L; },
-                                   "Invalid quantity 1000000 in field Dmax"}));
+    ::testing::Values(
+        TRefusedCase{"zero pitch", [](auto& P, auto&) { P.Pitch = 0; },
+                     "Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        TRefusedCase{"pitch that rounds to zero", [](auto& P, auto&) { P.Pitch = 0.02L; },
+                     "Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        TRefusedCase{"offset as large as the pitch",
+                     [](auto& P, auto& F) {
+                         P.E2 = 1.92L;
+                         F.CalculateSecondaryPitch = true;
+                     },
+                     "Invalid quantity 0 in field PitchOffset: a length above 0 is accepted"},
+        TRefusedCase{"negative lead width",
+                     [](auto& P, auto&) {
+                         P.Bmin = -1.0L;
+                         P.Bmax = -0.9L;
+                     },
+                     "The pad width X comes out -0.75, too small to draw (columns Bmin, Bmax, "
+                     "JS1min, F, P)"},
+        TRefusedCase{
+            "density level out of range", [](auto& P, auto&) { P.DensityLevel = 3; },
+            "Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
+        TRefusedCase{"unknown variant", [](auto& P, auto&) { P.CompSubType = 2; },
+                     "Invalid quantity 2 in field CompSubType: a SOT143 (0) or a SOT343 (1) is accepted"},
+        TRefusedCase{"length beyond host coordinates", [](auto& P, auto&) { P.Dmax = 1e6L; },
+                     "Invalid quantity 1000000 in field Dmax: the host cannot place a length so large"}));
 
 }  // namespace
 }  // namespace tessaly

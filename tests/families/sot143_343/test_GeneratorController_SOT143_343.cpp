@@ -104,12 +104,16 @@ TEST_P(SOT143RefusedRowTest, RowIsRefusedWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SOT143RefusedRowTest,
     ::testing::Values(
-        TRefusedRowCase{"PackageType", "sot143", "Unknown package type \"sot143\" in field \"PackageType\""},
-        TRefusedRowCase{"PackageType", "", "Unknown package type \"\" in field \"PackageType\""},
+        TRefusedRowCase{"PackageType", "sot143",
+                        "Unknown package type \"sot143\" in field \"PackageType\": 143 or 343 is accepted"},
+        TRefusedRowCase{"PackageType", "",
+                        "Unknown package type \"\" in field \"PackageType\": 143 or 343 is accepted"},
         TRefusedRowCase{"PinOrder", "", "Field \"PinOrder\" is blank"},
         TRefusedRowCase{"PinOrder", "1,2,3", "Field \"PinOrder\" requires 4 pin numbers"},
         TRefusedRowCase{"PinOrder", "1,2,3,4,5", "Field \"PinOrder\" requires 4 pin numbers"},
-        TRefusedRowCase{"PinOrder", "1,2,x,4", "Invalid pin number \"x\" in field \"PinOrder\""}));
+        TRefusedRowCase{
+            "PinOrder", "1,2,x,4",
+            "Invalid pin number \"x\" in field \"PinOrder\": a whole number, such as 3, is accepted"}));
 
 // Catches a pin order split on commas only, positions filled in the wrong order, and pin numbers in
 // hexadecimal refused.
@@ -152,9 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
         TLargePinCase{"1,4", {false, true, false, true}, 2, ""},
         TLargePinCase{"1 1", {false, true, false, false}, 1, ""},
         TLargePinCase{
-            "9", {false, false, false, false}, 0, "Invalid pin number \"9\" in field \"LargePinLocation\""},
+            "9",
+            {false, false, false, false},
+            0,
+            "Invalid pin number \"9\" in field \"LargePinLocation\": a pin number of PinOrder is accepted"},
         TLargePinCase{
-            "x,3", {false, false, true, false}, 1, "Invalid pin number \"x\" in field \"LargePinLocation\""},
+            "x,3",
+            {false, false, true, false},
+            1,
+            "Invalid pin number \"x\" in field \"LargePinLocation\": a pin number of PinOrder is accepted"},
         TLargePinCase{"", {true, false, false, false}, 1, ""}));
 
 // ---- Secondary pitch ----

@@ -55,13 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Its large lead would be drawn at A.
         TRowCase{"LargeLeadOfNoPin",
                  {{"LargePinLocation", "9"}},
-                 Refused({"Error: Invalid pin number \"9\" in field \"LargePinLocation\""})},
+                 Refused({"Error: Invalid pin number \"9\" in field \"LargePinLocation\": a pin number of "
+                          "PinOrder is accepted"})},
         TRowCase{"BodyWidthNegative",
                  {{"E1max", "-1"}},
                  Refused({"Error: Invalid quantity -1 in field E1max: a length cannot be negative"})},
         TRowCase{"SecondaryPitchOfNothingOnItsGrid",
                  {{"Pitch1", "0.005"}},
-                 Refused({"Error: Invalid quantity 0.005 in field Pitch1"})},
+                 Refused({"Error: Invalid quantity 0.005 in field Pitch1: a length above 0 is accepted"})},
         // Without Pitch1 it is the pitch, on its 0.05 grid, less the offset.
         TRowCase{"SecondaryPitchFromTheOffset",
                  {{"Pitch1", ""}, {"PitchOffset", "0.20"}},
@@ -72,9 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
             "LargeLeadNotGiven",
             {{"LargePinLocation", ""}},
             Written(4, "Warning: Without LargePinLocation the large lead is placed at position A, pin 1")},
-        TRowCase{"OffsetAsLargeAsThePitch",
-                 {{"Pitch1", ""}, {"PitchOffset", "1.92"}},
-                 Refused({"Error: Invalid quantity 1.92 in field PitchOffset"})},
+        TRowCase{
+            "OffsetAsLargeAsThePitch",
+            {{"Pitch1", ""}, {"PitchOffset", "1.92"}},
+            Refused({"Error: Invalid quantity 1.92 in field PitchOffset: a length above 0 is accepted"})},
         TRowCase{
             "LeadWidthTurnedRound",
             {{"Bmin", "0.46"}, {"Bmax", "0.37"}},

@@ -245,20 +245,24 @@ TEST_P(SOT223RefusalTest, RefusedInputLeavesThePatternAlone) {
 INSTANTIATE_TEST_SUITE_P(
     BadInput, SOT223RefusalTest,
     ::testing::Values(
-        TRefusalCase{"NoPins", [](TSOT223PackageDefinition& P) { P.PinCount = 0; },
-                     "Error: Invalid quantity 0 in field PinCount"},
-        TRefusalCase{"TooManyPins", [](TSOT223PackageDefinition& P) { P.PinCount = 1001; },
-                     "Error: Invalid quantity 1001 in field PinCount"},
+        TRefusalCase{
+            "NoPins", [](TSOT223PackageDefinition& P) { P.PinCount = 0; },
+            "Error: Invalid quantity 0 in field PinCount: a whole number from 1 to 1000 is accepted"},
+        TRefusalCase{
+            "TooManyPins", [](TSOT223PackageDefinition& P) { P.PinCount = 1001; },
+            "Error: Invalid quantity 1001 in field PinCount: a whole number from 1 to 1000 is accepted"},
         TRefusalCase{"ZeroPitch", [](TSOT223PackageDefinition& P) { P.Pitch = 0; },
-                     "Error: Invalid quantity 0 in field Pitch"},
-        TRefusalCase{"DensityLevelOutOfRange", [](TSOT223PackageDefinition& P) { P.DensityLevel = 3; },
-                     "Error: Invalid quantity 3 in field DensityLevel"},
-        TRefusalCase{"SpanBeyondHostCoordinates", [](TSOT223PackageDefinition& P) { P.Emax = 1e7L; },
-                     "Error: Invalid quantity 10000000 in field Emax"},
+                     "Error: Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        TRefusalCase{
+            "DensityLevelOutOfRange", [](TSOT223PackageDefinition& P) { P.DensityLevel = 3; },
+            "Error: Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
+        TRefusalCase{
+            "SpanBeyondHostCoordinates", [](TSOT223PackageDefinition& P) { P.Emax = 1e7L; },
+            "Error: Invalid quantity 10000000 in field Emax: the host cannot place a length so large"},
         TRefusalCase{
             "TabGoalNotANumber",
             [](TSOT223PackageDefinition& P) { P.JS2min = std::numeric_limits<long double>::quiet_NaN(); },
-            "Error: Invalid quantity NAN in field JS2min"},
+            "Error: Invalid quantity NAN in field JS2min: the host cannot place a length so large"},
         TRefusalCase{
             "NegativeLeadWidth",
             [](TSOT223PackageDefinition& P) {

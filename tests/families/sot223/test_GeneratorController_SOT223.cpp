@@ -299,10 +299,13 @@ TEST_F(SOT223ControllerTest, PinOrder) {
 // outside M, N, L accepted.
 TEST_F(SOT223ControllerTest, CountsPitchesAndLevelsTheFamilyCannotUseFailTheRow) {
     const std::vector<std::pair<TCells, std::string>> Cases = {
-        {{{"PinCount", "0"}}, "Error: Invalid quantity 0 in field PinCount (0)"},
-        {{{"PinCount", "-3"}}, "Error: Invalid quantity -3 in field PinCount (0)"},
-        {{{"PinCount", "100000"}}, "Error: Invalid quantity 100000 in field PinCount (0)"},
-        {{{"Pitch", "0"}}, "Error: Invalid quantity 0 in field Pitch (0)"},
+        {{{"PinCount", "0"}},
+         "Error: Invalid quantity 0 in field PinCount: a whole number from 1 to 1000 is accepted (0)"},
+        {{{"PinCount", "-3"}},
+         "Error: Invalid quantity -3 in field PinCount: a whole number from 1 to 1000 is accepted (0)"},
+        {{{"PinCount", "100000"}},
+         "Error: Invalid quantity 100000 in field PinCount: a whole number from 1 to 1000 is accepted (0)"},
+        {{{"Pitch", "0"}}, "Error: Invalid quantity 0 in field Pitch: a length above 0 is accepted (0)"},
         {{{"DensityLevel", "A"}},
          "Error: Invalid quantity \"A\" in field \"DensityLevel\": expected M, N or L (0)"},
     };

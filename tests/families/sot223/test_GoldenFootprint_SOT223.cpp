@@ -164,7 +164,8 @@ TEST_F(SOT223DrawingTest, SwitchedOffOutlinesAndBodyAreNotDrawn) {
 TEST_F(SOT223DrawingTest, RefusedInputWritesNoFootprint) {
     Generator->PackageDef()->PinCount = -1;
     ExpectRefusedInputWritesNoFootprint();
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity -1 in field PinCount");
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: Invalid quantity -1 in field PinCount: a whole number from 1 to 1000 is accepted");
 }
 
 // Catches a package row that does not reach the library as the footprint it describes.

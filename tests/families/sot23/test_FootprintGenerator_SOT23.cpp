@@ -344,36 +344,42 @@ INSTANTIATE_TEST_SUITE_P(
                           F.CalculateRoundOff = true;
                           P.RoundOff = 0;
                       },
-                      "Invalid quantity 0 in field RoundOff"},
+                      "Invalid quantity 0 in field RoundOff: a length above 0 is accepted"},
         TBadInputCase{"NegativeRoundOff",
                       [](TPkg& P, TFp& F) {
                           F.CalculateRoundOff = true;
                           P.RoundOff = -0.05L;
                       },
-                      "Invalid quantity -0.05 in field RoundOff"},
-        TBadInputCase{"PitchRoundedToZero",
-                      [](TPkg& P, TFp&) {
-                          P.Pitch = 0.02L;
-                          P.Bmin = 0.01L;
-                      },
-                      "Invalid quantity 0.02 in field Pitch"},
-        TBadInputCase{"NegativePitch", [](TPkg& P, TFp&) { P.Pitch = -0.95L; },
-                      "Invalid quantity -0.95 in field Pitch"},
+                      "Invalid quantity -0.05 in field RoundOff: a length above 0 is accepted"},
+        TBadInputCase{
+            "PitchRoundedToZero",
+            [](TPkg& P, TFp&) {
+                P.Pitch = 0.02L;
+                P.Bmin = 0.01L;
+            },
+            "Invalid quantity 0.02 in field Pitch: a pitch that rounds to a length above 0 is accepted"},
+        TBadInputCase{
+            "NegativePitch", [](TPkg& P, TFp&) { P.Pitch = -0.95L; },
+            "Invalid quantity -0.95 in field Pitch: a pitch that rounds to a length above 0 is accepted"},
         TBadInputCase{"SevenLeads", [](TPkg& P, TFp&) { P.Nref = 7; },
-                      "Invalid quantity 7 in field PinCount"},
-        TBadInputCase{"NoLeads", [](TPkg& P, TFp&) { P.Nref = 0; }, "Invalid quantity 0 in field PinCount"},
-        TBadInputCase{"UnknownVariant", [](TPkg&, TFp& F) { F.CompSubType = 5; },
-                      "Invalid quantity 5 in field CompSubType"},
-        TBadInputCase{"VariantOfAnotherLeadCount",
-                      [](TPkg& P, TFp& F) {
-                          P.Nref = 5;
-                          F.CompSubType = eSOT23_6Leads;
-                      },
-                      "Invalid quantity 2 in field CompSubType"},
-        TBadInputCase{"DensityLevel", [](TPkg& P, TFp&) { P.DensityLevel = 3; },
-                      "Invalid quantity 3 in field DensityLevel"},
+                      "Invalid quantity 7 in field PinCount: only 3, 4, 5, 6 or 8 is accepted"},
+        TBadInputCase{"NoLeads", [](TPkg& P, TFp&) { P.Nref = 0; },
+                      "Invalid quantity 0 in field PinCount: only 3, 4, 5, 6 or 8 is accepted"},
+        TBadInputCase{
+            "UnknownVariant", [](TPkg&, TFp& F) { F.CompSubType = 5; },
+            "Invalid quantity 5 in field CompSubType: a variant of 3, 4, 5, 6 or 8 leads is accepted"},
+        TBadInputCase{
+            "VariantOfAnotherLeadCount",
+            [](TPkg& P, TFp& F) {
+                P.Nref = 5;
+                F.CompSubType = eSOT23_6Leads;
+            },
+            "Invalid quantity 2 in field CompSubType: a variant of 3, 4, 5, 6 or 8 leads is accepted"},
+        TBadInputCase{
+            "DensityLevel", [](TPkg& P, TFp&) { P.DensityLevel = 3; },
+            "Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
         TBadInputCase{"LengthBeyondCoordinates", [](TPkg& P, TFp&) { P.Dmax = 1e6L; },
-                      "Invalid quantity 1000000 in field Dmax"},
+                      "Invalid quantity 1000000 in field Dmax: the host cannot place a length so large"},
         TBadInputCase{"BodyWiderThanLeadSpan",
                       [](TPkg& P, TFp&) {
                           P.E1min = 3.9L;

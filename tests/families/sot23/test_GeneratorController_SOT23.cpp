@@ -151,16 +151,19 @@ TEST_P(SOT23PinOrderTest, ThreeLeadPinOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, SOT23PinOrderTest,
-    ::testing::Values(TPinOrderCase{"Commas", "3,1,2", "", {3, 1, 2}},
-                      TPinOrderCase{"Blanks", " 3 1 2 ", "", {3, 1, 2}},
-                      TPinOrderCase{"Quoted", "\"2\", 3, 1", "", {2, 3, 1}},
-                      // range and uniqueness are not checked
-                      TPinOrderCase{"Unchecked", "2,3,4", "", {2, 3, 4}},
-                      TPinOrderCase{"Blank", "   ", "Field \"PinOrder\" is blank", {}},
-                      TPinOrderCase{"TooFew", "1,2", "Field \"PinOrder\" requires 3 pin numbers", {}},
-                      TPinOrderCase{"TooMany", "1,2,3,4", "Field \"PinOrder\" requires 3 pin numbers", {}},
-                      TPinOrderCase{
-                          "NotANumber", "1,x,3", "Invalid pin number \"x\" in field \"PinOrder\"", {}}),
+    ::testing::Values(
+        TPinOrderCase{"Commas", "3,1,2", "", {3, 1, 2}}, TPinOrderCase{"Blanks", " 3 1 2 ", "", {3, 1, 2}},
+        TPinOrderCase{"Quoted", "\"2\", 3, 1", "", {2, 3, 1}},
+        // range and uniqueness are not checked
+        TPinOrderCase{"Unchecked", "2,3,4", "", {2, 3, 4}},
+        TPinOrderCase{"Blank", "   ", "Field \"PinOrder\" is blank", {}},
+        TPinOrderCase{"TooFew", "1,2", "Field \"PinOrder\" requires 3 pin numbers", {}},
+        TPinOrderCase{"TooMany", "1,2,3,4", "Field \"PinOrder\" requires 3 pin numbers", {}},
+        TPinOrderCase{
+            "NotANumber",
+            "1,x,3",
+            "Invalid pin number \"x\" in field \"PinOrder\": a whole number, such as 3, is accepted",
+            {}}),
     [](const ::testing::TestParamInfo<TPinOrderCase>& Info) { return std::string(Info.param.Label); });
 
 // Catches the pin order read for the numbered variants, where a bad one would drop a good row.

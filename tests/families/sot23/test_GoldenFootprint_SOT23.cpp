@@ -222,7 +222,9 @@ TEST_F(SOT23DrawingTest, UnknownVariantDrawsNothing) {
     EXPECT_THROW(Generator->GenerateFootprintInPcbLibComponent(Component), EFootprintOutputError);
     EXPECT_EQ(Inspect(Component).Primitives, 0u);
     GetPcbServer()->DestroyPCBLibComp(Component);
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 7 in field CompSubType");
+    EXPECT_EQ(
+        Messages.GetLastMessage(),
+        "Error: Invalid quantity 7 in field CompSubType: a variant of 3, 4, 5, 6 or 8 leads is accepted");
 }
 
 // Catches a row whose pin order or lead count does not reach the footprint written by the batch.

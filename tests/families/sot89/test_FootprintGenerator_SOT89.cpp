@@ -201,12 +201,14 @@ TEST_P(SOT89BadInputTest, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SOT89BadInputTest,
-    ::testing::Values(TBadInputCase{"FourLeads", [](TSOT89PackageDefinition& P) { P.PinCount = 4; },
-                                    "Invalid quantity 4 in field PinCount"},
-                      TBadInputCase{"ZeroPitch", [](TSOT89PackageDefinition& P) { P.Pitch = 0; },
-                                    "Invalid quantity 0 in field Pitch"},
-                      TBadInputCase{"DensityLevel", [](TSOT89PackageDefinition& P) { P.DensityLevel = 3; },
-                                    "Invalid quantity 3 in field DensityLevel"}),
+    ::testing::Values(
+        TBadInputCase{"FourLeads", [](TSOT89PackageDefinition& P) { P.PinCount = 4; },
+                      "Invalid quantity 4 in field PinCount: only 3 or 5 is accepted"},
+        TBadInputCase{"ZeroPitch", [](TSOT89PackageDefinition& P) { P.Pitch = 0; },
+                      "Invalid quantity 0 in field Pitch: a length above 0 is accepted"},
+        TBadInputCase{
+            "DensityLevel", [](TSOT89PackageDefinition& P) { P.DensityLevel = 3; },
+            "Invalid quantity 3 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // ---- Texts and pages ----

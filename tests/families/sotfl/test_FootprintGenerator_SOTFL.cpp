@@ -163,19 +163,22 @@ TEST_F(SOTFLChainTest, UnworkableInputIsRefusedAndLeavesTheRecords) {
         const char* Message;
     } Cases[] = {
         {[](auto& G) { G.FootprintDef()->CompSubType = 7; },
-         "Error: Invalid quantity 7 in field CompSubType"},
-        {[](auto& G) { G.PackageDef()->Nref = 4; }, "Error: Invalid quantity 4 in field PinCount"},
+         "Error: Invalid quantity 7 in field CompSubType: a variant of 3, 4, 5, 6 or 8 leads is accepted"},
+        {[](auto& G) { G.PackageDef()->Nref = 4; },
+         "Error: Invalid quantity 4 in field PinCount: only 3, the leads of its variant, is accepted"},
         {[](auto& G) {
              G.PackageDef()->Pitch = 0.004L;
              G.PackageDef()->Bmin = 0.002L;
          },
-         "Error: Invalid quantity 0.004 in field Pitch"},
-        {[](auto& G) { G.PackageDef()->Pitch = -0.5L; }, "Error: Invalid quantity -0.5 in field Pitch"},
+         "Error: Invalid quantity 0.004 in field Pitch: a pitch of at least 0.005 is accepted"},
+        {[](auto& G) { G.PackageDef()->Pitch = -0.5L; },
+         "Error: Invalid quantity -0.5 in field Pitch: a pitch of at least 0.005 is accepted"},
         {[](auto& G) { G.PackageDef()->DensityLevel = 5; },
-         "Error: Invalid quantity 5 in field DensityLevel"},
-        {[](auto& G) { G.PackageDef()->Emax = 1e9L; }, "Error: Invalid quantity 1000000000 in field Emax"},
+         "Error: Invalid quantity 5 in field DensityLevel: a level of 0 (M), 1 (N) or 2 (L) is accepted"},
+        {[](auto& G) { G.PackageDef()->Emax = 1e9L; },
+         "Error: Invalid quantity 1000000000 in field Emax: the host cannot place a length so large"},
         {[](auto& G) { G.PackageDef()->Emin = std::numeric_limits<long double>::quiet_NaN(); },
-         "Error: Invalid quantity NAN in field Emin"},
+         "Error: Invalid quantity NAN in field Emin: the host cannot place a length so large"},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Message);
@@ -201,7 +204,8 @@ TEST_F(SOTFLChainTest, GivenLandValuesWithoutAPadAreRefused) {
     Fp().Yref = 0;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Invalid quantity 0 in field Y"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Error: Invalid quantity 0 in field Y: a length above 0 is accepted"});
 }
 
 // Catches wrong texts in the family list, and page entries made up when no pages were asked for.

@@ -124,7 +124,10 @@ TEST_F(SOTFLControllerTest, ThreeLeadPinOrder) {
         {"3,1,2", true, {3, 1, 2}, {}},
         {" \"2\" 2,7 ", true, {2, 2, 7}, {}},  // repeats and numbers beyond 3 are kept
         {"1,2", false, {1, 2, 3}, {"Error: Field \"PinOrder\" requires 3 pin numbers"}},
-        {"1,x,3", false, {1, 2, 3}, {"Error: Invalid pin number \"x\" in field \"PinOrder\""}},
+        {"1,x,3",
+         false,
+         {1, 2, 3},
+         {"Error: Invalid pin number \"x\" in field \"PinOrder\": a whole number, such as 3, is accepted"}},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Cell);

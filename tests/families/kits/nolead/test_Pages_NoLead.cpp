@@ -236,16 +236,18 @@ TEST_F(NoLeadPagesTest, CountsBelowZeroAreRefusedAsTheBatchRefusesThem) {
         int32_t Page;
         const char* Edit;
         const char* Column;
+        const char* Accepted;  // what the count takes
     };
     const TMake Qfn = [] { return MakeBatchGenerator<TFootprintGenerator_QFN>("QFN"); };
     const TCase Cases[] = {
-        {"QFN", Qfn, 1, "edNEref", "PinCountE"},
-        {"QFN", Qfn, 1, "edNDref", "PinCountD"},
+        {"QFN", Qfn, 1, "edNEref", "PinCountE", "a whole number from 0 to 500 is accepted"},
+        {"QFN", Qfn, 1, "edNDref", "PinCountD", "a whole number from 0 to 500 is accepted"},
         {"PQFN", [] { return MakeBatchGenerator<TFootprintGenerator_PQFN>("PQFN"); }, 1, "edNEref",
-         "PinCountE"},
-        {"SON", [] { return MakeBatchGenerator<TFootprintGenerator_SON>("SON"); }, 0, "ecCount", "PinCount"},
+         "PinCountE", "a whole number from 0 to 500 is accepted"},
+        {"SON", [] { return MakeBatchGenerator<TFootprintGenerator_SON>("SON"); }, 0, "ecCount", "PinCount",
+         "a whole number from 2 to 1000 is accepted"},
         {"PSON", [] { return MakeBatchGenerator<TFootprintGenerator_PSON>("PSON"); }, 0, "ecCount",
-         "PinCount"},
+         "PinCount", "a whole number from 2 to 1000 is accepted"},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(std::string(C.Family) + " " + C.Edit);
@@ -257,7 +259,8 @@ TEST_F(NoLeadPagesTest, CountsBelowZeroAreRefusedAsTheBatchRefusesThem) {
         ASSERT_NE(Edit, nullptr);
         Edit->SetText("-4");
         EXPECT_FALSE(Gen->GetState_FrameControls(Page));
-        EXPECT_EQ(Page->InvalidReason(), Page->InPageWords(InvalidQuantity("-4", C.Column)));
+        EXPECT_EQ(Page->InvalidReason(),
+                  Page->InPageWords(InvalidQuantity("-4", C.Column).Words(": ").Words(C.Accepted)));
         EXPECT_NE(Page->InvalidReason().find("\"" + FieldCaption(Edit).toStdString() + "\""),
                   std::string::npos)
             << Page->InvalidReason();
