@@ -176,6 +176,15 @@ public:
     int32_t GetPin1Location(int32_t APinCount) const;
     // True when the decimal text of APin is one of the footprint record's absent pins.
     bool IsAbsentPin(int32_t APin) const;
+    // The absent pins (a package's "AbsentPins" or "TrimmedPins", from a list, the options store
+    // or a page) name pads by their pin numbers as exact text ("05" names no pin 5). Of the pads of
+    // positions 1..APinCount, each named by GetPinNumber, how many the list leaves out.
+    int32_t AbsentPadCount(int32_t APinCount) const;
+    // Warns of each entry of the absent pins that names none of those pads and so counts for
+    // nothing, naming AColumn, the entry and the package's count of APin ("pin", "lead"). A
+    // calculation problem (code 13), so that the pages show it beside the drawing's own warnings;
+    // an empty entry (a trailing comma) says nothing.
+    void WarnAbsentPinsNamingNoPad(int32_t APinCount, std::string_view AColumn, std::string_view APin);
 
     // Links the message list that calculation messages go to; null unlinks. Not owned.
     void SetMessageManager(TMessageManager* AMessageManager) { FMessageManager = AMessageManager; }

@@ -31,6 +31,7 @@
 #include "families/common/pages/PageKit.h"
 #include "families/qfn/FootprintGenerator_QFN.h"
 #include "families/qfn/GeneratorController_QFN.h"
+#include "families/soic/Definitions_SOIC.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/son/GeneratorController_SON.h"
 #include "host/src/HostClient.h"
@@ -1264,6 +1265,49 @@ TEST_F(WizardFamilyPagesTest, APairTurnedRoundHoldsThePageThatShowsIt) {
     EXPECT_GT(Held, 0u);
     // The no-lead outline pages among them.
     for (const char* Name : {"QFN", "DFN", "SON", "QFN-2ROW"}) EXPECT_EQ(Families.count(Name), 1u) << Name;
+}
+
+// Catches a pin list entry that names no pin passed over in silence on the pages: one the options
+// store holds and no page shows, and one typed into the flat pack's field, are told under the
+// preview and in the box of Finish, the field named as the page shows it.
+TEST_F(WizardFamilyPagesTest, PinListEntriesNamingNoPinAreTold) {
+    {
+        TForm_Tessaly Stored("", false, false);
+        for (const auto& Generator : Stored.Flow().Generators())
+            if (Generator->GetGeneratorName() == "SOIC")
+                static_cast<TSOICPackageDefinition*>(Generator->PackageDef())->AbsentPins = "2;7";
+    }
+    const struct {
+        const char* Family;
+        const char* Edit;  // typed into, when not null
+        const char* Typed;
+        const char* Told;
+        const char* Finish;  // Finish names the field with its page
+    } Cases[] = {
+        {"SOIC", nullptr, nullptr,
+         "Field \"AbsentPins\": \"2;7\" names no pin of the 16-pin package, so it leaves no pad out",
+         "Field \"AbsentPins\": \"2;7\" names no pin of the 16-pin package, so it leaves no pad out"},
+        {"CFP", "ecAbsentPins", "3 abc",
+         "Field \"Absent Pins\": \"abc\" names no pin of the 10-pin package, so it leaves no pad out",
+         "Field \"Absent Pins\" of the page \"CFP Package Overall Dimensions\": \"abc\" names no pin of the "
+         "10-pin package, so it leaves no pad out"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Family);
+        TForm_Tessaly Form(Folder.File(std::string("absent-") + Case.Family), false, true);
+        ASSERT_NE(test::OpenFamily(Form, Case.Family), nullptr);
+        TFamilyPage* Page = ShownPage(Form);
+        ASSERT_NE(Page, nullptr);
+        if (Case.Edit != nullptr) test::TypeInto(Page->findChild<TXPEdit*>(Case.Edit), Case.Typed);
+        EXPECT_EQ(PreviewMessages(*Page), std::vector<std::string>{std::string("\u2022 ") + Case.Told});
+        while (Form.Flow().IsGeneratorPage(Form.Flow().ActivePage() + 1)) Form.Wizard()->GoForward();
+        const size_t Before = Client->Messages()->Lines().size();
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        EXPECT_TRUE(Form.Flow().FootprintWritten());
+        ASSERT_GT(Client->Messages()->Lines().size(), Before);
+        EXPECT_TRUE(Client->Messages()->Lines()[Before].MessageText.starts_with(Case.Finish))
+            << Client->Messages()->Lines()[Before].MessageText;
+    }
 }
 
 }  // namespace

@@ -8,10 +8,6 @@
 
 namespace tessaly {
 
-int32_t DPAKPadCount(const TDPAKPackageDefinition& Pkg) {
-    return Pkg.Nref - static_cast<int32_t>(SplitCommaList(Pkg.TrimmedPins).size()) + 1;
-}
-
 // ---- Package ----
 
 TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
@@ -211,7 +207,7 @@ TFrame_DPAKFootprintCalc::TFrame_DPAKFootprintCalc(TFootprintGenerator_DPAK& AGe
                         {"ecFootprint_X2", "X2", AGenerator.FootprintDef()->X2max},
                         {"ecFootprint_Y2", "Y2", AGenerator.FootprintDef()->Y2max},
                         {"ecFootprint_C2", "C2", AGenerator.FootprintDef()->C2ref, true}},
-                       {"pads", 2, [&AGenerator] { return DPAKPadCount(*AGenerator.PackageDef()); },
+                       {"pads", 2, [&AGenerator] { return AGenerator.PadCount(); },
                         [&AGenerator] { return AGenerator.PackageDef()->Pitch; }},
                        false, nullptr, {FixedPicture("DPAK_FOOTPRINTCALC_PNG")}) {}
 
