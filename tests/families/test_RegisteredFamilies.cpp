@@ -813,6 +813,41 @@ TEST_F(RegisteredFamiliesTest, PinListEntriesNamePinsByThePinOrder) {
     }
 }
 
+// Catches a density level read its family's own way: "n" naming the footprint "n" or drawing it
+// otherwise than "N", and "abc" taken as some level. Every family whose list has the column
+// names and draws "n" as "N" and refuses "abc" naming the column and what it takes.
+TEST_F(RegisteredFamiliesTest, DensityLevelsAreReadInEitherCaseAndOtherTextRefused) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    size_t Covered = 0;
+    for (const auto& [PackageType, Example] : Examples) {
+        if (!Example->FindValue("DensityLevel")) continue;
+        SCOPED_TRACE(PackageType);
+        ++Covered;
+        const auto Named = [&, &Example = Example](const std::string& Level) {
+            std::unique_ptr<TGeneratorController> Controller =
+                CreateGeneratorController(nullptr, PackageType);
+            EXPECT_TRUE(
+                Controller->FillGeneratorFromPackage(nullptr, *With(*Example, "DensityLevel", Level)));
+            Controller->Generator()->CalculateEverything();
+            return Controller->Generator()->Footprint() + " / " + Controller->Generator()->Desc();
+        };
+        EXPECT_EQ(Named("n"), Named("N"));
+        TMessageManager Capital, Small;
+        ASSERT_TRUE(Write(PackageType, *With(*Example, "DensityLevel", "N"), Capital));
+        const std::vector<std::string> CapitalPads = PadsAt(Library, "ROW-" + IntToStr(Written));
+        ASSERT_TRUE(Write(PackageType, *With(*Example, "DensityLevel", "n"), Small));
+        EXPECT_EQ(PadsAt(Library, "ROW-" + IntToStr(Written)), CapitalPads);
+
+        TMessageManager Messages;
+        EXPECT_FALSE(Write(PackageType, *With(*Example, "DensityLevel", "abc"), Messages));
+        EXPECT_TRUE(AnyMessageHolds(test::MessageTexts(Messages),
+                                    {"Error: ", "\"abc\"", "\"DensityLevel\"", "expected M, N or L"}))
+            << ::testing::PrintToString(test::MessageTexts(Messages));
+    }
+    EXPECT_EQ(Covered, 30u);
+}
+
 struct TNamedValueCase {
     const char* PackageType;
     std::map<std::string, std::string> Values;
