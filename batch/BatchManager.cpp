@@ -447,7 +447,7 @@ void TBatchManager::GeneratePcbLibs_BuildPackageGroupList() {
         } else {
             const std::string LastMessage = FMessageManager.GetLastMessage();
             ReportPackageMessages(nullptr, FileName);
-            FBatchReport->AddPackageDetail(FileName, "", LastMessage, eMessage_Other);
+            FBatchReport->AddPackageDetail(FileName, 0, "", LastMessage, eMessage_Other);
         }
         Reader.reset();
 
@@ -670,7 +670,7 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackag
     if (!Controller) {
         const std::string LastMessage = FMessageManager.GetLastMessage();
         ReportPackageMessages(nullptr, AFileName);
-        FBatchReport->AddPackageDetail(AFileName, "", LastMessage, eMessage_Other);
+        FBatchReport->AddPackageDetail(AFileName, 0, "", LastMessage, eMessage_Other);
         return;
     }
     // The columns the list's rows share, when every name of its header is one of them.
@@ -711,7 +711,7 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackag
                                            : std::span<const std::string>()))
         FMessageManager.AddWarning(Text, cMessageID_InvalidField);
     ReportPackageMessages(nullptr, AFileName);
-    TransferMessagesToReport(AFileName, "");
+    TransferMessagesToReport(AFileName, 0, "");
 }
 
 void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
@@ -976,7 +976,7 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
                 cMessageID_NotGenerated);
             const std::string Text = FMessageManager.GetLastMessage();
             ReportPackageMessages(nullptr, File);
-            FBatchReport->AddPackageDetail(File, "", Text, eError_Fatal);
+            FBatchReport->AddPackageDetail(File, 0, "", Text, eError_Fatal);
             FMessageManager.Clear();
         }
         UpdateOverallProgress(100);
@@ -1148,6 +1148,7 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
             // The row is read no more: its label names it in the report, now and when the
             // library then fails.
             Info->ReportLabel = PackageReportLabel(*Info->Package);
+            Info->ReportNumber = Info->Package->PackageNumber();
             Info->Package.reset();
             ReportPackageInfoMessages(*Info);
             TestPoint("footprint-made");
@@ -1270,7 +1271,7 @@ void TBatchManager::ReportLibraryMessage(const std::set<std::string>& AFiles, co
         FMessageManager.Clear();
         AddMessage(FMessageManager, AsWarning ? eWarning : eError, AText, cMessageID_NotGenerated);
         ReportPackageMessages(nullptr, File);
-        TransferMessagesToReport(File, "");
+        TransferMessagesToReport(File, 0, "");
     }
 }
 
@@ -1279,7 +1280,8 @@ void TBatchManager::ReportLibraryMessage(const std::set<std::string>& AFiles, co
 void TBatchManager::ReportPackageMessages(const TPackage* APackage, const std::string& AFileName) {
     if (FMessageManager.MessageItemCount() == 0) return;
     CountMessages(AFileName);
-    if (APackage) TransferMessagesToReport(AFileName, PackageReportLabel(*APackage));
+    if (APackage)
+        TransferMessagesToReport(AFileName, APackage->PackageNumber(), PackageReportLabel(*APackage));
 }
 
 void TBatchManager::CountMessages(const std::string& AFileName) {
@@ -1295,14 +1297,18 @@ void TBatchManager::CountMessages(const std::string& AFileName) {
 void TBatchManager::ReportPackageInfoMessages(const TPackageInfo& AInfo) {
     if (FMessageManager.MessageItemCount() == 0) return;
     CountMessages(AInfo.SourceFileName);
-    TransferMessagesToReport(AInfo.SourceFileName,
-                             AInfo.Package ? PackageReportLabel(*AInfo.Package) : AInfo.ReportLabel);
+    if (AInfo.Package)
+        TransferMessagesToReport(AInfo.SourceFileName, AInfo.Package->PackageNumber(),
+                                 PackageReportLabel(*AInfo.Package));
+    else
+        TransferMessagesToReport(AInfo.SourceFileName, AInfo.ReportNumber, AInfo.ReportLabel);
 }
 
-void TBatchManager::TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName) {
+void TBatchManager::TransferMessagesToReport(const std::string& AFileName, int32_t APackageNumber,
+                                             const std::string& APackageName) {
     for (int32_t I = 0; I < FMessageManager.MessageItemCount(); ++I) {
         const TMessageItem* Item = FMessageManager.GetMessageItem(I);
-        FBatchReport->AddPackageDetail(AFileName, APackageName, Item->MessageStr(),
+        FBatchReport->AddPackageDetail(AFileName, APackageNumber, APackageName, Item->MessageStr(),
                                        DetailTypeOfMessage(Item->MessageType(), Item->MessageID()));
     }
     FMessageManager.Clear();
@@ -1336,9 +1342,9 @@ TBatchRunSummary GeneratePcbLibsFromFiles(
     Manager.WriteReport();
     TBatchRunSummary Summary = Manager.Summary();
     for (const auto& [FileName, File] : Manager.BatchReport().InputFiles())
-        for (const auto& [Label, Package] : File->PackageDetails)
+        for (const auto& [Key, Package] : File->PackageDetails)
             for (const std::string_view Text : Package.Messages)
-                Summary.Messages.push_back({FileName, Label, KindOfMessageText(Text), std::string(Text)});
+                Summary.Messages.push_back({FileName, Key.Label, KindOfMessageText(Text), std::string(Text)});
     return Summary;
 }
 

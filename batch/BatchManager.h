@@ -182,7 +182,9 @@ private:
     void ReportPackageInfoMessages(const TPackageInfo& AInfo);
     // Adds the messages in hand to the summary's and the file's counts.
     void CountMessages(const std::string& AFileName);
-    void TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName);
+    // APackageNumber and APackageName: 0 and "" for the file itself.
+    void TransferMessagesToReport(const std::string& AFileName, int32_t APackageNumber,
+                                  const std::string& APackageName);
 
     TMessageManager FMessageManager;
     std::unique_ptr<TBatchReport> FBatchReport;

@@ -77,23 +77,38 @@ void TPackageDetail::AddMessage(std::string_view AMessage, TDetailType ADetailTy
     Messages.push_back(AMessage);
 }
 
-void TInputFileDetail::AddPackageDetail(std::string_view AFileName, const std::string& APackageName,
-                                        TDetailType ADetailType, std::string_view AMessage) {
-    // Rows come in order, so a package is most often the last one or goes after it: then no
-    // search down the tree is needed.
-    const TCaseInsensitiveLess Less;
-    auto Found = PackageDetails.end();
-    if (!PackageDetails.empty()) {
-        const auto Last = std::prev(PackageDetails.end());
-        if (Less(Last->first, APackageName))
-            Found =
-                PackageDetails.emplace_hint(PackageDetails.end(), APackageName, TPackageDetail(AFileName));
-        else if (!Less(APackageName, Last->first))
-            Found = Last;
+void TInputFileDetail::AddPackageDetail(std::string_view AFileName, int32_t APackageNumber,
+                                        std::string_view APackageName, TDetailType ADetailType,
+                                        std::string_view AMessage) {
+    // Rows come in their order, each with its messages together, in each pass of a run: the package
+    // is then the last one or goes right after it, and no search down the tree is needed.
+    const TPackageKeyLess Less;
+    const struct {
+        int32_t Number;
+        std::string_view Label;
+    } Key{APackageNumber, APackageName};
+    const auto Same = [&](TPackageDetails::iterator Place) {
+        return Place != PackageDetails.end() && !Less(Key, Place->first) && !Less(Place->first, Key);
+    };
+    const auto New = [&](TPackageDetails::iterator Before) {
+        return PackageDetails.emplace_hint(Before, TPackageKey{APackageNumber, std::string(APackageName)},
+                                           TPackageDetail(AFileName));
+    };
+    TPackageDetails::iterator Found = PackageDetails.end();
+    if (Same(FLast)) {
+        Found = FLast;
+    } else if (FLast == PackageDetails.end() ? PackageDetails.empty() : Less(FLast->first, Key)) {
+        const auto Next = FLast == PackageDetails.end() ? PackageDetails.begin() : std::next(FLast);
+        if (Next == PackageDetails.end() || Less(Key, Next->first))
+            Found = New(Next);
+        else if (Same(Next))
+            Found = Next;
     }
-    if (Found == PackageDetails.end()) Found = PackageDetails.find(APackageName);
-    if (Found == PackageDetails.end())
-        Found = PackageDetails.emplace(APackageName, TPackageDetail(AFileName)).first;
+    if (Found == PackageDetails.end()) {
+        Found = PackageDetails.lower_bound(Key);
+        if (!Same(Found)) Found = New(Found);
+    }
+    FLast = Found;
     Found->second.AddMessage(AMessage, ADetailType);
 }
 
@@ -118,12 +133,13 @@ void TBatchReport::AddInputFile(const std::string& AFileName, int32_t AFatalErro
     Found->second->WarningCount += AWarningCount;
 }
 
-void TBatchReport::AddPackageDetail(const std::string& AFileName, const std::string& APackageName,
-                                    const std::string& APackageMessage, TDetailType ADetailType) {
+void TBatchReport::AddPackageDetail(const std::string& AFileName, int32_t APackageNumber,
+                                    const std::string& APackageName, const std::string& APackageMessage,
+                                    TDetailType ADetailType) {
     const auto Found = FindInputFile(AFileName);
     if (Found != FInputFiles.end())
-        Found->second->AddPackageDetail(*FDetailTexts.insert(AFileName).first, APackageName, ADetailType,
-                                        *FDetailTexts.insert(APackageMessage).first);
+        Found->second->AddPackageDetail(*FDetailTexts.insert(AFileName).first, APackageNumber, APackageName,
+                                        ADetailType, *FDetailTexts.insert(APackageMessage).first);
 }
 
 void TBatchReport::OpenReport(const std::string& AFileName) {
@@ -160,16 +176,16 @@ void TBatchReport::BuildContent(bool AGrouped) {
         if (Detail->PackageDetails.empty()) continue;
         StartSection("Errors and Warnings for file \"" + FileName + "\"");
         StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {ctSuppressTitle});
-        for (const auto& [PackageName, Package] : Detail->PackageDetails)
+        for (const auto& [Key, Package] : Detail->PackageDetails)
             for (size_t Index = 0; Index < Package.Messages.size(); ++Index) {
                 const TDetailType Type = Package.DetailTypes[Index];
                 auto Label = Labels.find(Type);
                 if (Label == Labels.end()) Label = Labels.emplace(Type, DetailTypeLabel(Type)).first;
                 if (AGrouped)
-                    WriteGroupedTextRow({Label->second, PackageName, Package.Messages[Index]}, MessageStyles,
+                    WriteGroupedTextRow({Label->second, Key.Label, Package.Messages[Index]}, MessageStyles,
                                         2);
                 else
-                    WriteTextRow({Label->second, PackageName, Package.Messages[Index]}, MessageStyles);
+                    WriteTextRow({Label->second, Key.Label, Package.Messages[Index]}, MessageStyles);
             }
         EndTable();
         EndSection();
