@@ -306,6 +306,23 @@ size_t FirstMissingField(const std::vector<std::string>& AFieldNames, const TPac
     return std::string::npos;
 }
 
+// "Row 4 has 28 values but the header names 26 fields: ", the row by its line in the list.
+std::string RowLengthText(const TPackage& ARow, size_t AValues, size_t AFields) {
+    return "Row " + IntToStr(static_cast<int64_t>(ARow.PackageNumber()) + 2) + " has " +
+           IntToStr(static_cast<int64_t>(AValues)) + " values but the header names " +
+           IntToStr(static_cast<int64_t>(AFields)) + " fields: ";
+}
+
+// Warns that a row holds values past its header's last field, which are not read.
+void NoteLongRow(TMessageManager& AMessages, const std::vector<std::string>& AFieldNames,
+                 const TLongRow& ALong, const TPackage& ARow) {
+    const std::string After =
+        ALong.Fields > 0 && ALong.Fields <= AFieldNames.size()
+            ? "the values after the last field, " + Quoted(AFieldNames[ALong.Fields - 1]) + ", are not read"
+            : "its values are not read";
+    AMessages.AddWarning(RowLengthText(ARow, ALong.Values, ALong.Fields) + After, cMessageID_LongRow);
+}
+
 // Says once that a row ends before its header does, naming the row and its first missing field:
 // it replaces the "not found" error of every field the row lacks, or, when the row lacks none that
 // it needs, is a warning of its own.
@@ -316,11 +333,8 @@ void NoteShortRow(TMessageManager& AMessages, const std::vector<std::string>& AF
     for (size_t I = AMissing; I < AFieldNames.size(); ++I)
         if (!AFieldNames[I].empty() && !ARow.FindValue(AFieldNames[I]))
             NotFound.insert("Error: Field " + Quoted(AFieldNames[I]) + " not found");
-    const std::string Text = "Row " + IntToStr(static_cast<int64_t>(ARow.PackageNumber()) + 2) + " has " +
-                             IntToStr(static_cast<int64_t>(AMissing)) + " values but the header names " +
-                             IntToStr(static_cast<int64_t>(AFieldNames.size())) +
-                             " fields: " + Quoted(AFieldNames[AMissing]) +
-                             " and the fields after it have no value";
+    const std::string Text = RowLengthText(ARow, AMissing, AFieldNames.size()) +
+                             Quoted(AFieldNames[AMissing]) + " and the fields after it have no value";
     struct TKept {
         TMessageType Type;
         std::string Text;
@@ -683,6 +697,8 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackag
     // The rows the reader refused, each reported in its place among the others.
     const std::vector<TRefusedRow>& Refused = AReader.RefusedRows();
     size_t NextRefused = 0;
+    const std::vector<TLongRow>& Long = AReader.LongRows();
+    size_t NextLong = 0;
     const auto ReportRefusedBefore = [&](int64_t ANumber) {
         for (; NextRefused < Refused.size() && Refused[NextRefused].PackageNumber < ANumber; ++NextRefused) {
             FMessageManager.Clear();
@@ -695,7 +711,12 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackag
         if (Stopped()) break;
         if (std::unique_ptr<TPackage> Row = AReader.TakePackage(J)) {
             ReportRefusedBefore(Row->PackageNumber());
-            AddPackageToGroups(AFileName, *Controller, Row, AReader.FieldNames(), AnyTargetExists);
+            while (NextLong < Long.size() && Long[NextLong].PackageNumber < Row->PackageNumber()) ++NextLong;
+            const TLongRow* LongRow =
+                NextLong < Long.size() && Long[NextLong].PackageNumber == Row->PackageNumber()
+                    ? &Long[NextLong]
+                    : nullptr;
+            AddPackageToGroups(AFileName, *Controller, Row, AReader.FieldNames(), LongRow, AnyTargetExists);
         }
     }
     if (!Stopped() && !Refused.empty()) ReportRefusedBefore(int64_t{Refused.back().PackageNumber} + 1);
@@ -716,7 +737,8 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackag
 
 void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
                                        std::unique_ptr<TPackage>& ARow,
-                                       const std::vector<std::string>& AFieldNames, bool& AnyTargetExists) {
+                                       const std::vector<std::string>& AFieldNames, const TLongRow* ALongRow,
+                                       bool& AnyTargetExists) {
     FMessageManager.Clear();
     const TPackage* Row = ARow.get();
     Row->SetColumnWatcher(FColumnWatcher);
@@ -728,6 +750,7 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         !GetFootprintName(AController, *Row, Name) ||
         !GetPcbLibFileName(ASourceFileName, AController, *Row, Path)) {
         if (Missing != std::string::npos) NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
+        if (ALongRow) NoteLongRow(FMessageManager, AFieldNames, *ALongRow, *Row);
         ReportPackageMessages(Row, ASourceFileName);
         Row->SetColumnWatcher(nullptr);
         if (Path.empty()) NoteLibraryOfRefusedRow(ASourceFileName, AController, *Row);
@@ -741,9 +764,10 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         FileExists(Path))
         AnyTargetExists = true;
     // The row goes through on the values it has; pass 2 brings its other messages.
-    if (Missing != std::string::npos) {
+    if (Missing != std::string::npos || ALongRow) {
         FMessageManager.Clear();
-        NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
+        if (Missing != std::string::npos) NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
+        if (ALongRow) NoteLongRow(FMessageManager, AFieldNames, *ALongRow, *Row);
         ReportPackageMessages(Row, ASourceFileName);
     }
 }

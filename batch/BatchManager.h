@@ -67,6 +67,8 @@ inline constexpr int32_t cMessageID_InterruptedRun = 15;
 // A row shorter than its header that still has every value it needs: a warning with this code. (A
 // row that lacks a value it needs gets the error "not found" code, 1, instead.)
 inline constexpr int32_t cMessageID_ShortRow = 16;
+// A row with values past its header's last field, which are not read: a warning with this code.
+inline constexpr int32_t cMessageID_LongRow = 17;
 
 // What a run did, for the caller's summary.
 // One error or warning of a run as the report lists it.
@@ -134,10 +136,10 @@ private:
     void ProcessPackageListFile(const std::string& AFileName, TPackageListFile& AReader,
                                 bool& AnyTargetExists);
     // ARow moves into its group when accepted, and is left where it is otherwise. AFieldNames: the
-    // list's header, to tell a row that ends early.
+    // list's header, to tell a row that ends early; ALongRow, when the row goes on past it.
     void AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
                             std::unique_ptr<TPackage>& ARow, const std::vector<std::string>& AFieldNames,
-                            bool& AnyTargetExists);
+                            const TLongRow* ALongRow, bool& AnyTargetExists);
     bool GetFootprintName(TGeneratorController& AController, const TPackage& APackage, std::string& AName);
     bool GetPcbLibFileName(const std::string& ASourceFileName, TGeneratorController& AController,
                            const TPackage& APackage, std::string& APath);

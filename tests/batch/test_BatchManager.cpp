@@ -705,6 +705,28 @@ TEST_F(BatchManagerTest, ARowShorterThanItsHeaderSaysSoOnce) {
     EXPECT_EQ(FileRow(File)->ErrorCount, 1);
 }
 
+// Catches values past the header's last field read without a word (a row one column out), the
+// empty values a spreadsheet writes at a row's end warned of, and a long row refused for its length.
+TEST_F(BatchManagerTest, ARowLongerThanItsHeaderIsWarnedAndStillMade) {
+    const auto Ending = [](const std::string& ARow, const std::string& AEnd) {
+        return ARow.substr(0, ARow.size() - 1) + AEnd + "\n";
+    };
+    const std::string File =
+        List("long.csv", cSoicHeader + Ending(Row("Long"), ",extra,9.99") + Ending(Row("Padded"), ",,,") +
+                             Ending(Row("Bad", "Acme", "Lib", "abc"), ",extra"));
+    Run({File});
+    EXPECT_EQ(ComponentNames(Out() + "long.PcbLib"), (std::vector<std::string>{"Long", "Padded"}));
+    const std::vector<std::string> Lines = Details(File);
+    ASSERT_EQ(Lines.size(), 3u) << ::testing::PrintToString(Lines);
+    EXPECT_EQ(Lines[0],
+              "Package #   1 (Long): Warning: Row 3 has 24 values but the header names 22 fields: the values "
+              "after the last field, \"AbsentPins\", are not read");
+    EXPECT_TRUE(Lines[1].starts_with("Package #   3 (Bad): Error: ")) << Lines[1];
+    EXPECT_EQ(Lines[2],
+              "Package #   3 (Bad): Warning: Row 5 has 23 values but the header names 22 fields: the values "
+              "after the last field, \"AbsentPins\", are not read");
+}
+
 // Catches messages ordered by the text of their labels, which puts "Package #10000" before
 // "Package #9999": the report and the console follow the rows by number.
 TEST_F(BatchManagerTest, MessagesFollowTheRowsByNumber) {
