@@ -273,12 +273,17 @@ bool CollectPackageListFiles(std::vector<std::string>& Files, const std::string&
 
     std::vector<std::string> Names;
     std::error_code Error;
-    for (fs::directory_iterator It(Folder.empty() ? fs::path(".") : fs::path(Folder), Error), End;
-         !Error && It != End; It.increment(Error)) {
-        std::error_code TypeError;
-        if (It->is_directory(TypeError)) continue;
-        const std::string Name = It->path().filename().string();
-        if (MatchesPattern(Name, Pattern) && IsPackageListExtension(Name)) Names.push_back(Name);
+    if (fs::is_regular_file(Path, Error)) {
+        // The name of an existing file is that file alone, whatever others it matches as a pattern.
+        if (IsPackageListExtension(Pattern)) Names.push_back(Pattern);
+    } else {
+        for (fs::directory_iterator It(Folder.empty() ? fs::path(".") : fs::path(Folder), Error), End;
+             !Error && It != End; It.increment(Error)) {
+            std::error_code TypeError;
+            if (It->is_directory(TypeError)) continue;
+            const std::string Name = It->path().filename().string();
+            if (MatchesPattern(Name, Pattern) && IsPackageListExtension(Name)) Names.push_back(Name);
+        }
     }
     if (Names.empty()) return false;
     std::sort(Names.begin(), Names.end());

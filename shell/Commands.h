@@ -26,10 +26,11 @@ void ExecuteBatchPCBLibCreate(const host::HostRef<host::IServerDocumentView>& AC
 void RunBatchPCBLibCreate(const std::string& AParameters);
 
 // The package list files that FileName names: one file, a pattern ("lists/*.csv") or a folder
-// ("lists/", or an existing folder named without the separator), "\" and "/" alike. Only ".csv" and ".xls"
-// files directly in the folder, in any letter case, sorted by name so that a run does not depend on the file
-// system's order; a bare name is looked up in the current folder. False when none is found. An empty
-// OutputFolder becomes the first file's folder + "Output/".
+// ("lists/", or an existing folder named without the separator), "\" and "/" alike. The name of an
+// existing file is that file alone; any other name is a pattern. Only ".csv" and ".xls" files
+// directly in the folder, a pattern matching in any letter case, sorted by name so that a run does
+// not depend on the file system's order; a bare name is looked up in the current folder. False when
+// none is found. An empty OutputFolder becomes the first file's folder + "Output/".
 bool CollectPackageListFiles(std::vector<std::string>& Files, const std::string& FileName,
                              std::string& OutputFolder);
 
