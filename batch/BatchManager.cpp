@@ -1215,13 +1215,17 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
             return;
         }
         FinishPcbLib(Library);
-        const bool Saved = SaveLibraryToFile(Library, Path);
+        std::string Failure;
+        const bool Saved = SaveLibraryToFile(Library, Path, &Failure);
         Client->CloseDocument(Document);
         Document.Reset();
         if (!Saved) {
             ReportGroupNotGenerated(
                 AGroup, 0,
                 "The PcbLib " + Quoted(Path) + " could not be saved, so this footprint is not in it", false);
+            // Why, once, after every row's lines and the summary.
+            FSummary.Failures.push_back(Failure.empty() ? "The PcbLib " + Quoted(Path) + " could not be saved"
+                                                        : Failure);
             return;
         }
         FSummary.FootprintCount += Added;
@@ -1344,8 +1348,17 @@ void TBatchManager::WriteReport() {
     TSdkTime Time;
     GetCurrentDateRecord(Date);
     GetCurrentTimeRecord(Time);
-    FSummary.ReportFileName =
-        FBatchReport->WriteToFile(BatchReportFileName(FOutputFolder, Date, Time), FOpenReport);
+    // A report that cannot be written takes nothing of the run with it: the run's messages and
+    // summary are said, then why.
+    std::string Failure;
+    try {
+        FSummary.ReportFileName =
+            FBatchReport->WriteToFile(BatchReportFileName(FOutputFolder, Date, Time), FOpenReport, Failure);
+    } catch (const std::exception& E) {
+        FSummary.ReportFileName.clear();
+        Failure = std::string("The batch report could not be written: ") + E.what();
+    }
+    if (!Failure.empty()) FSummary.Failures.push_back(Failure);
 }
 
 TBatchRunSummary GeneratePcbLibsFromFiles(

@@ -94,6 +94,9 @@ struct TBatchRunSummary {
     bool Stopped = false;  // by the stop callback or a stop signal, before every library was made
     // Every message of the report, by file and package in the report's order.
     std::vector<TBatchMessage> Messages;
+    // What failed late in the run, a library's save or the report, each naming its file and the
+    // system's reason: said after the messages and the summary, which it takes nothing from.
+    std::vector<std::string> Failures;
 };
 
 class TBatchManager {

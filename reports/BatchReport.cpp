@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "core/base/ParameterList.h"
+#include "core/base/TextUtil.h"
 #include "core/host/VFS.h"
+#include "host/files/FileSystem.h"
 #include "reports/FormatDateTime.h"
 
 namespace tessaly {
@@ -195,6 +197,14 @@ void TBatchReport::BuildContent(bool AGrouped) {
 }
 
 std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenReport) {
+    std::string Failure;
+    const std::string Written = WriteToFile(AFileName, AOpenReport, Failure);
+    if (!Failure.empty()) ErrorDialog(Failure, "Tessaly");
+    return Written;
+}
+
+std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenReport, std::string& AFailure) {
+    AFailure.clear();
     // The page shows identical messages of a file as one row: only the XML keeps a row for each.
     BuildContent(!IsTestMode());
     const fs::path Folder = fs::path(AFileName).parent_path();
@@ -204,29 +214,38 @@ std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenRe
         fs::create_directories(Folder, Error);
         // Anywhere else (the current folder) nobody would look for it.
         if (!fs::is_directory(Folder)) {
-            ErrorDialog("The batch report could not be written: its folder \"" + Folder.string() +
-                            "\" could not be created" +
-                            (Error ? " (" + Error.message() + ")" : std::string()),
-                        "Tessaly");
+            AFailure = "The batch report could not be written: its folder \"" + Folder.string() +
+                       "\" could not be created" + (Error ? " (" + Error.message() + ")" : std::string());
             return {};
         }
     }
     const std::string Stylesheet = DefaultReportStylesheet();
     const bool Transformed = !IsTestMode();
     if (Transformed && !VFS_FileExists(Stylesheet)) {
-        ErrorDialog(Stylesheet + " does not exist");
+        AFailure = Stylesheet + " does not exist";
         return {};
     }
     // An earlier report of the name (of a run in the same minute) stays: this one is named once it
     // is whole, by the first free name.
     KeepEarlierFiles();
-    const std::string Written = TGeneralReport::WriteToFile(AFileName, "", false);
-    if (Written.empty())
-        ErrorDialog("The batch report could not be written to \"" +
-                        VFS_ChangeFileExt(AFileName, Transformed ? StylesheetFileExtension(Stylesheet)
-                                                                 : std::string(".xml")) +
-                        "\"",
-                    "Tessaly");
+    const auto NotWritten = [&](const std::string& ATarget) {
+        return "The batch report could not be written to " +
+               Quoted(!ATarget.empty()
+                          ? ATarget
+                          : VFS_ChangeFileExt(AFileName, Transformed ? StylesheetFileExtension(Stylesheet)
+                                                                     : std::string(".xml")));
+    };
+    std::string Written;
+    try {
+        Written = TGeneralReport::WriteToFile(AFileName, "", false);
+    } catch (const EReportFileError& Failure) {
+        AFailure = NotWritten(Failure.FileName()) + ": " + SystemErrorText(Failure.Error());
+        return {};
+    } catch (const EGeneralReportException& Failure) {
+        AFailure = NotWritten("") + ": " + Failure.what();
+        return {};
+    }
+    if (Written.empty()) AFailure = NotWritten("");
     if (AOpenReport) OpenReport(Written);
     return Written;
 }

@@ -122,6 +122,9 @@ public:
     // folder that cannot be made, or a file that cannot be written, is an error box ("Tessaly";
     // headless, an error line of the Messages panel) and writes nothing anywhere else.
     std::string WriteToFile(const std::string& AFileName, bool AOpenReport);
+    // The same, but why the report was not written (its file and the system's reason) is answered
+    // in AFailure, for the caller to say when it has said the rest, rather than shown at once.
+    std::string WriteToFile(const std::string& AFileName, bool AOpenReport, std::string& AFailure);
     using TGeneralReport::WriteToFile;
 
     const std::map<std::string, std::unique_ptr<TInputFileDetail>, TCaseInsensitiveLess>& InputFiles() const {

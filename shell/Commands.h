@@ -18,9 +18,10 @@ void ExecutePCBLibCreate(const host::HostRef<host::IServerDocumentView>& AContex
 // fails. Writes nothing back into its parameters. Unknown parameter names and values get a warning
 // naming the accepted ones (the defaults stand). A headless run puts every error and warning of the
 // report on the Messages panel with its file and package (identical warnings of a file on one
-// line with their count), then its summary; it fails (raises, after saying why) when a "FileName"
-// names no package list, the output folder cannot be made, or the run reported a fatal error or an
-// error, wrote no footprint, or could not write its report.
+// line with their count), then its summary, then each library or report that could not be
+// written, naming its file and the system's reason; it fails (raises, after saying why) when a
+// "FileName" names no package list, the output folder cannot be made, or the run reported a fatal
+// error or an error, wrote no footprint, or could not write a library or its report.
 void ExecuteBatchPCBLibCreate(const host::HostRef<host::IServerDocumentView>& AContext,
                               std::string& AParameters);
 void RunBatchPCBLibCreate(const std::string& AParameters);
