@@ -931,6 +931,16 @@ namespace {
 class TLoaderSaver : public host::IPCB_LibraryLoaderSaver {
 public:
     bool SaveLibrary(const HostRef<host::IPCB_Library>& Library, const std::string& FileName) override {
+        std::string Failure;
+        if (TrySaveLibrary(Library, FileName, Failure)) return true;
+        auto ours = OurObject<TLibrary>(Library);
+        if (ours && ours->ErrorSink() && !Failure.empty()) ours->ErrorSink()(Failure);
+        return false;
+    }
+
+    bool TrySaveLibrary(const HostRef<host::IPCB_Library>& Library, const std::string& FileName,
+                        std::string& Failure) override {
+        Failure.clear();
         auto ours = OurObject<TLibrary>(Library);
         if (!ours) return false;
         try {
@@ -940,7 +950,7 @@ public:
             if (Path == NormalisePath(ours->Board().GetState_FileName())) ours->Board().Changed = false;
             return true;
         } catch (const HostError& e) {
-            if (ours->ErrorSink()) ours->ErrorSink()(e.what());
+            Failure = e.what();
             return false;
         }
     }
