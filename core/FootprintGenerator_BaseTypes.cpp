@@ -171,6 +171,22 @@ bool TFootprintGenerator::IsAbsentPin(int32_t APin) const {
     return std::find(Absent.begin(), Absent.end(), IntToStr(APin)) != Absent.end();
 }
 
+int32_t TFootprintGenerator::AbsentPinCount(int32_t APinCount) const {
+    if (FFootprintDef->AbsentPins().empty()) return 0;
+    int32_t Count = 0;
+    for (int32_t Position = 1; Position <= APinCount; ++Position)
+        Count += IsAbsentPin(GetPinNumber(Position));
+    return Count;
+}
+
+TNamedPads TFootprintGenerator::LeadsWithAbsentPins(int32_t ALeads, bool AThermalPad) const {
+    return TNamedPads{.Leads = ALeads,
+                      .Pad = AThermalPad,
+                      .LeftOut = AbsentPinCount(ALeads),
+                      .AbsentColumn = "AbsentPins",
+                      .Columns = "PinCount"};
+}
+
 void TFootprintGenerator::MessageReported(TMessageType, const TFieldText&) {}
 
 void TFootprintGenerator::AddMessage(TMessageType AType, std::string_view APrefix,
