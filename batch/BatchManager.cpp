@@ -306,6 +306,23 @@ size_t FirstMissingField(const std::vector<std::string>& AFieldNames, const TPac
     return std::string::npos;
 }
 
+// "Row 4 has 28 values but the header names 26 fields: ", the row by its line in the list.
+std::string RowLengthText(const TPackage& ARow, size_t AValues, size_t AFields) {
+    return "Row " + IntToStr(static_cast<int64_t>(ARow.PackageNumber()) + 2) + " has " +
+           IntToStr(static_cast<int64_t>(AValues)) + " values but the header names " +
+           IntToStr(static_cast<int64_t>(AFields)) + " fields: ";
+}
+
+// Warns that a row holds values past its header's last field, which are not read.
+void NoteLongRow(TMessageManager& AMessages, const std::vector<std::string>& AFieldNames,
+                 const TLongRow& ALong, const TPackage& ARow) {
+    const std::string After =
+        ALong.Fields > 0 && ALong.Fields <= AFieldNames.size()
+            ? "the values after the last field, " + Quoted(AFieldNames[ALong.Fields - 1]) + ", are not read"
+            : "its values are not read";
+    AMessages.AddWarning(RowLengthText(ARow, ALong.Values, ALong.Fields) + After, cMessageID_LongRow);
+}
+
 // Says once that a row ends before its header does, naming the row and its first missing field:
 // it replaces the "not found" error of every field the row lacks, or, when the row lacks none that
 // it needs, is a warning of its own.
@@ -316,11 +333,8 @@ void NoteShortRow(TMessageManager& AMessages, const std::vector<std::string>& AF
     for (size_t I = AMissing; I < AFieldNames.size(); ++I)
         if (!AFieldNames[I].empty() && !ARow.FindValue(AFieldNames[I]))
             NotFound.insert("Error: Field " + Quoted(AFieldNames[I]) + " not found");
-    const std::string Text = "Row " + IntToStr(static_cast<int64_t>(ARow.PackageNumber()) + 2) + " has " +
-                             IntToStr(static_cast<int64_t>(AMissing)) + " values but the header names " +
-                             IntToStr(static_cast<int64_t>(AFieldNames.size())) +
-                             " fields: " + Quoted(AFieldNames[AMissing]) +
-                             " and the fields after it have no value";
+    const std::string Text = RowLengthText(ARow, AMissing, AFieldNames.size()) +
+                             Quoted(AFieldNames[AMissing]) + " and the fields after it have no value";
     struct TKept {
         TMessageType Type;
         std::string Text;
@@ -447,7 +461,7 @@ void TBatchManager::GeneratePcbLibs_BuildPackageGroupList() {
         } else {
             const std::string LastMessage = FMessageManager.GetLastMessage();
             ReportPackageMessages(nullptr, FileName);
-            FBatchReport->AddPackageDetail(FileName, "", LastMessage, eMessage_Other);
+            FBatchReport->AddPackageDetail(FileName, 0, "", LastMessage, eMessage_Other);
         }
         Reader.reset();
 
@@ -670,7 +684,7 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackag
     if (!Controller) {
         const std::string LastMessage = FMessageManager.GetLastMessage();
         ReportPackageMessages(nullptr, AFileName);
-        FBatchReport->AddPackageDetail(AFileName, "", LastMessage, eMessage_Other);
+        FBatchReport->AddPackageDetail(AFileName, 0, "", LastMessage, eMessage_Other);
         return;
     }
     // The columns the list's rows share, when every name of its header is one of them.
@@ -683,6 +697,8 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackag
     // The rows the reader refused, each reported in its place among the others.
     const std::vector<TRefusedRow>& Refused = AReader.RefusedRows();
     size_t NextRefused = 0;
+    const std::vector<TLongRow>& Long = AReader.LongRows();
+    size_t NextLong = 0;
     const auto ReportRefusedBefore = [&](int64_t ANumber) {
         for (; NextRefused < Refused.size() && Refused[NextRefused].PackageNumber < ANumber; ++NextRefused) {
             FMessageManager.Clear();
@@ -695,7 +711,12 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackag
         if (Stopped()) break;
         if (std::unique_ptr<TPackage> Row = AReader.TakePackage(J)) {
             ReportRefusedBefore(Row->PackageNumber());
-            AddPackageToGroups(AFileName, *Controller, Row, AReader.FieldNames(), AnyTargetExists);
+            while (NextLong < Long.size() && Long[NextLong].PackageNumber < Row->PackageNumber()) ++NextLong;
+            const TLongRow* LongRow =
+                NextLong < Long.size() && Long[NextLong].PackageNumber == Row->PackageNumber()
+                    ? &Long[NextLong]
+                    : nullptr;
+            AddPackageToGroups(AFileName, *Controller, Row, AReader.FieldNames(), LongRow, AnyTargetExists);
         }
     }
     if (!Stopped() && !Refused.empty()) ReportRefusedBefore(int64_t{Refused.back().PackageNumber} + 1);
@@ -711,12 +732,13 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackag
                                            : std::span<const std::string>()))
         FMessageManager.AddWarning(Text, cMessageID_InvalidField);
     ReportPackageMessages(nullptr, AFileName);
-    TransferMessagesToReport(AFileName, "");
+    TransferMessagesToReport(AFileName, 0, "");
 }
 
 void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
                                        std::unique_ptr<TPackage>& ARow,
-                                       const std::vector<std::string>& AFieldNames, bool& AnyTargetExists) {
+                                       const std::vector<std::string>& AFieldNames, const TLongRow* ALongRow,
+                                       bool& AnyTargetExists) {
     FMessageManager.Clear();
     const TPackage* Row = ARow.get();
     Row->SetColumnWatcher(FColumnWatcher);
@@ -728,6 +750,7 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         !GetFootprintName(AController, *Row, Name) ||
         !GetPcbLibFileName(ASourceFileName, AController, *Row, Path)) {
         if (Missing != std::string::npos) NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
+        if (ALongRow) NoteLongRow(FMessageManager, AFieldNames, *ALongRow, *Row);
         ReportPackageMessages(Row, ASourceFileName);
         Row->SetColumnWatcher(nullptr);
         if (Path.empty()) NoteLibraryOfRefusedRow(ASourceFileName, AController, *Row);
@@ -741,9 +764,10 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         FileExists(Path))
         AnyTargetExists = true;
     // The row goes through on the values it has; pass 2 brings its other messages.
-    if (Missing != std::string::npos) {
+    if (Missing != std::string::npos || ALongRow) {
         FMessageManager.Clear();
-        NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
+        if (Missing != std::string::npos) NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
+        if (ALongRow) NoteLongRow(FMessageManager, AFieldNames, *ALongRow, *Row);
         ReportPackageMessages(Row, ASourceFileName);
     }
 }
@@ -976,7 +1000,7 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
                 cMessageID_NotGenerated);
             const std::string Text = FMessageManager.GetLastMessage();
             ReportPackageMessages(nullptr, File);
-            FBatchReport->AddPackageDetail(File, "", Text, eError_Fatal);
+            FBatchReport->AddPackageDetail(File, 0, "", Text, eError_Fatal);
             FMessageManager.Clear();
         }
         UpdateOverallProgress(100);
@@ -1148,6 +1172,7 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
             // The row is read no more: its label names it in the report, now and when the
             // library then fails.
             Info->ReportLabel = PackageReportLabel(*Info->Package);
+            Info->ReportNumber = Info->Package->PackageNumber();
             Info->Package.reset();
             ReportPackageInfoMessages(*Info);
             TestPoint("footprint-made");
@@ -1190,13 +1215,17 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
             return;
         }
         FinishPcbLib(Library);
-        const bool Saved = SaveLibraryToFile(Library, Path);
+        std::string Failure;
+        const bool Saved = SaveLibraryToFile(Library, Path, &Failure);
         Client->CloseDocument(Document);
         Document.Reset();
         if (!Saved) {
             ReportGroupNotGenerated(
                 AGroup, 0,
                 "The PcbLib " + Quoted(Path) + " could not be saved, so this footprint is not in it", false);
+            // Why, once, after every row's lines and the summary.
+            FSummary.Failures.push_back(Failure.empty() ? "The PcbLib " + Quoted(Path) + " could not be saved"
+                                                        : Failure);
             return;
         }
         FSummary.FootprintCount += Added;
@@ -1270,7 +1299,7 @@ void TBatchManager::ReportLibraryMessage(const std::set<std::string>& AFiles, co
         FMessageManager.Clear();
         AddMessage(FMessageManager, AsWarning ? eWarning : eError, AText, cMessageID_NotGenerated);
         ReportPackageMessages(nullptr, File);
-        TransferMessagesToReport(File, "");
+        TransferMessagesToReport(File, 0, "");
     }
 }
 
@@ -1279,7 +1308,8 @@ void TBatchManager::ReportLibraryMessage(const std::set<std::string>& AFiles, co
 void TBatchManager::ReportPackageMessages(const TPackage* APackage, const std::string& AFileName) {
     if (FMessageManager.MessageItemCount() == 0) return;
     CountMessages(AFileName);
-    if (APackage) TransferMessagesToReport(AFileName, PackageReportLabel(*APackage));
+    if (APackage)
+        TransferMessagesToReport(AFileName, APackage->PackageNumber(), PackageReportLabel(*APackage));
 }
 
 void TBatchManager::CountMessages(const std::string& AFileName) {
@@ -1295,14 +1325,18 @@ void TBatchManager::CountMessages(const std::string& AFileName) {
 void TBatchManager::ReportPackageInfoMessages(const TPackageInfo& AInfo) {
     if (FMessageManager.MessageItemCount() == 0) return;
     CountMessages(AInfo.SourceFileName);
-    TransferMessagesToReport(AInfo.SourceFileName,
-                             AInfo.Package ? PackageReportLabel(*AInfo.Package) : AInfo.ReportLabel);
+    if (AInfo.Package)
+        TransferMessagesToReport(AInfo.SourceFileName, AInfo.Package->PackageNumber(),
+                                 PackageReportLabel(*AInfo.Package));
+    else
+        TransferMessagesToReport(AInfo.SourceFileName, AInfo.ReportNumber, AInfo.ReportLabel);
 }
 
-void TBatchManager::TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName) {
+void TBatchManager::TransferMessagesToReport(const std::string& AFileName, int32_t APackageNumber,
+                                             const std::string& APackageName) {
     for (int32_t I = 0; I < FMessageManager.MessageItemCount(); ++I) {
         const TMessageItem* Item = FMessageManager.GetMessageItem(I);
-        FBatchReport->AddPackageDetail(AFileName, APackageName, Item->MessageStr(),
+        FBatchReport->AddPackageDetail(AFileName, APackageNumber, APackageName, Item->MessageStr(),
                                        DetailTypeOfMessage(Item->MessageType(), Item->MessageID()));
     }
     FMessageManager.Clear();
@@ -1314,8 +1348,17 @@ void TBatchManager::WriteReport() {
     TSdkTime Time;
     GetCurrentDateRecord(Date);
     GetCurrentTimeRecord(Time);
-    FSummary.ReportFileName =
-        FBatchReport->WriteToFile(BatchReportFileName(FOutputFolder, Date, Time), FOpenReport);
+    // A report that cannot be written takes nothing of the run with it: the run's messages and
+    // summary are said, then why.
+    std::string Failure;
+    try {
+        FSummary.ReportFileName =
+            FBatchReport->WriteToFile(BatchReportFileName(FOutputFolder, Date, Time), FOpenReport, Failure);
+    } catch (const std::exception& E) {
+        FSummary.ReportFileName.clear();
+        Failure = std::string("The batch report could not be written: ") + E.what();
+    }
+    if (!Failure.empty()) FSummary.Failures.push_back(Failure);
 }
 
 TBatchRunSummary GeneratePcbLibsFromFiles(
@@ -1336,9 +1379,9 @@ TBatchRunSummary GeneratePcbLibsFromFiles(
     Manager.WriteReport();
     TBatchRunSummary Summary = Manager.Summary();
     for (const auto& [FileName, File] : Manager.BatchReport().InputFiles())
-        for (const auto& [Label, Package] : File->PackageDetails)
+        for (const auto& [Key, Package] : File->PackageDetails)
             for (const std::string_view Text : Package.Messages)
-                Summary.Messages.push_back({FileName, Label, KindOfMessageText(Text), std::string(Text)});
+                Summary.Messages.push_back({FileName, Key.Label, KindOfMessageText(Text), std::string(Text)});
     return Summary;
 }
 

@@ -67,6 +67,8 @@ inline constexpr int32_t cMessageID_InterruptedRun = 15;
 // A row shorter than its header that still has every value it needs: a warning with this code. (A
 // row that lacks a value it needs gets the error "not found" code, 1, instead.)
 inline constexpr int32_t cMessageID_ShortRow = 16;
+// A row with values past its header's last field, which are not read: a warning with this code.
+inline constexpr int32_t cMessageID_LongRow = 17;
 
 // What a run did, for the caller's summary.
 // One error or warning of a run as the report lists it.
@@ -92,6 +94,9 @@ struct TBatchRunSummary {
     bool Stopped = false;  // by the stop callback or a stop signal, before every library was made
     // Every message of the report, by file and package in the report's order.
     std::vector<TBatchMessage> Messages;
+    // What failed late in the run, a library's save or the report, each naming its file and the
+    // system's reason: said after the messages and the summary, which it takes nothing from.
+    std::vector<std::string> Failures;
 };
 
 class TBatchManager {
@@ -134,10 +139,10 @@ private:
     void ProcessPackageListFile(const std::string& AFileName, TPackageListFile& AReader,
                                 bool& AnyTargetExists);
     // ARow moves into its group when accepted, and is left where it is otherwise. AFieldNames: the
-    // list's header, to tell a row that ends early.
+    // list's header, to tell a row that ends early; ALongRow, when the row goes on past it.
     void AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
                             std::unique_ptr<TPackage>& ARow, const std::vector<std::string>& AFieldNames,
-                            bool& AnyTargetExists);
+                            const TLongRow* ALongRow, bool& AnyTargetExists);
     bool GetFootprintName(TGeneratorController& AController, const TPackage& APackage, std::string& AName);
     bool GetPcbLibFileName(const std::string& ASourceFileName, TGeneratorController& AController,
                            const TPackage& APackage, std::string& APath);
@@ -182,7 +187,9 @@ private:
     void ReportPackageInfoMessages(const TPackageInfo& AInfo);
     // Adds the messages in hand to the summary's and the file's counts.
     void CountMessages(const std::string& AFileName);
-    void TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName);
+    // APackageNumber and APackageName: 0 and "" for the file itself.
+    void TransferMessagesToReport(const std::string& AFileName, int32_t APackageNumber,
+                                  const std::string& APackageName);
 
     TMessageManager FMessageManager;
     std::unique_ptr<TBatchReport> FBatchReport;

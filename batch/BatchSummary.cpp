@@ -131,7 +131,8 @@ std::string BatchSummaryText(const TBatchRunSummary& ASummary, bool AReportEnabl
 
 bool BatchRunFailed(const TBatchRunSummary& ASummary, bool AReportEnabled) {
     return ASummary.FatalErrorCount + ASummary.ErrorCount > 0 || ASummary.FootprintCount == 0 ||
-           (AReportEnabled && ASummary.ReportFileName.empty()) || ASummary.Stopped;
+           (AReportEnabled && ASummary.ReportFileName.empty()) || ASummary.Stopped ||
+           !ASummary.Failures.empty();
 }
 
 }  // namespace tessaly

@@ -27,8 +27,8 @@ std::vector<TBatchMessageLine> BatchMessageLines(const std::vector<TBatchMessage
 // written when there are any.
 std::string BatchSummaryText(const TBatchRunSummary& ASummary, bool AReportEnabled);
 
-// Warnings alone leave a run that did its work; an error, no footprint, a report that could not
-// be written, or a stop fail it.
+// Warnings alone leave a run that did its work; an error, no footprint, a library or report that
+// could not be written, or a stop fail it.
 bool BatchRunFailed(const TBatchRunSummary& ASummary, bool AReportEnabled);
 
 }  // namespace tessaly

@@ -17,7 +17,8 @@ struct TPackageInfo {
     std::string PackageType;     // the family's generator prefix, also its controller factory key
     // The row; the batch lets it go once its footprint is made, keeping only its report label.
     std::unique_ptr<TPackage> Package;
-    std::string ReportLabel;  // set when Package is let go
+    std::string ReportLabel;   // set when Package is let go
+    int32_t ReportNumber = 0;  // the row's number, set with ReportLabel
 };
 
 // Owns its entries and their rows. Equal footprint names may occur more than once.

@@ -29,12 +29,13 @@ void TPackageListFile::Sort(const std::function<int(const TPackage&, const TPack
 }
 
 void TPackageListFile::SetLoaded(std::string APackageType, std::vector<std::unique_ptr<TPackage>> APackages,
-                                 std::vector<std::string> AFieldNames,
-                                 std::vector<TRefusedRow> ARefusedRows) {
+                                 std::vector<std::string> AFieldNames, std::vector<TRefusedRow> ARefusedRows,
+                                 std::vector<TLongRow> ALongRows) {
     FPackageType = std::move(APackageType);
     FPackages = std::move(APackages);
     FFieldNames = std::move(AFieldNames);
     FRefusedRows = std::move(ARefusedRows);
+    FLongRows = std::move(ALongRows);
 }
 
 void TPackageListFile::AddFatal(TMessageManager* AMessageManager, const std::string& AMessage,

@@ -66,6 +66,15 @@ struct TRefusedRow {
     std::string Text;           // names the lines and the field
 };
 
+// A row with more values than its header names fields. It is read up to the header's last field;
+// the batch warns of the values after it. Empty values at a row's end, as spreadsheets write them,
+// are no values here.
+struct TLongRow {
+    int32_t PackageNumber = 0;
+    size_t Values = 0;  // the row's values up to its last non-empty one
+    size_t Fields = 0;  // the header's fields up to its last name
+};
+
 // Owns its rows. A reader is created for one file, loaded, read by index and freed with its rows.
 // AMessageManager may be null in every operation; the messages are then dropped.
 class TPackageListFile {
@@ -100,6 +109,8 @@ public:
 
     // The rows the last load refused, in file order; their numbers are none of the packages'.
     const std::vector<TRefusedRow>& RefusedRows() const { return FRefusedRows; }
+    // The packages of the last load that hold values past the header's last field, in file order.
+    const std::vector<TLongRow>& LongRows() const { return FLongRows; }
 
     void ClearPackages() { FPackages.clear(); }
     // Orders the rows by Compare (negative: A before B); rows that compare equal keep their order.
@@ -108,7 +119,8 @@ public:
 protected:
     // For the readers: the outcome of a load, set in one step so a failed load leaves nothing.
     void SetLoaded(std::string APackageType, std::vector<std::unique_ptr<TPackage>> APackages,
-                   std::vector<std::string> AFieldNames, std::vector<TRefusedRow> ARefusedRows = {});
+                   std::vector<std::string> AFieldNames, std::vector<TRefusedRow> ARefusedRows = {},
+                   std::vector<TLongRow> ALongRows = {});
 
     // Adds a fatal message when a manager is given.
     static void AddFatal(TMessageManager* AMessageManager, const std::string& AMessage, int32_t AMessageID);
@@ -129,6 +141,7 @@ private:
     std::vector<std::unique_ptr<TPackage>> FPackages;
     std::vector<std::string> FFieldNames;
     std::vector<TRefusedRow> FRefusedRows;
+    std::vector<TLongRow> FLongRows;
 };
 
 // The class reference of a reader: makes a new, empty reader.

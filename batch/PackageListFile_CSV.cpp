@@ -226,6 +226,26 @@ void RefuseBrokenHeaderLine(const std::vector<std::string_view>& ALines, size_t 
                                 "; the package type and the field names must each fit on their line");
 }
 
+// A list that begins with its field names lacks the line of its family: its second line, a
+// package, fails as a header (ASecondLineValues values), and its first line holds a name for each of
+// them, where a family's line holds the family's name and at most the empty values a spreadsheet
+// adds, or a note beside it. Empty when the first line is no such line.
+std::string NoFamilyLineText(std::string_view AFirstLine, size_t ASecondLineValues,
+                             const std::string& AFileName) {
+    const std::vector<std::string> Values =
+        TPackageListFile_CSV::SplitValues(AFirstLine, static_cast<size_t>(kMaxPackageListFieldNames));
+    std::vector<std::string_view> Named;
+    for (const std::string& Value : Values)
+        if (!Value.empty()) Named.push_back(Value);
+    if (Named.size() < 2 || Named.size() < ASecondLineValues) return {};
+    constexpr size_t cShown = 3;
+    std::string Text = "No package family line in file " + Quoted(AFileName) +
+                       ": its first line must name the package family (such as SOIC), but it holds " +
+                       IntToStr(static_cast<int64_t>(Named.size())) + " values beginning ";
+    for (size_t I = 0; I < Named.size() && I < cShown; ++I) Text += (I > 0 ? ", " : "") + Quoted(Named[I]);
+    return Text + ", which read as the field names; put the family on a line of its own above them";
+}
+
 }  // namespace
 
 std::vector<std::string> TPackageListFile_CSV::SplitValues(std::string_view ALine, size_t AMaxValues) {
@@ -234,9 +254,10 @@ std::vector<std::string> TPackageListFile_CSV::SplitValues(std::string_view ALin
     return Values;
 }
 
-void TPackageListFile_CSV::SplitValues(std::string_view ALine, size_t AMaxValues,
-                                       std::vector<std::string>& AValues) {
+size_t TPackageListFile_CSV::SplitValues(std::string_view ALine, size_t AMaxValues,
+                                         std::vector<std::string>& AValues) {
     size_t Count = 0;
+    size_t Rest = std::string_view::npos;
     // The next value, in a string kept from an earlier row where there is one.
     const auto Next = [&]() -> std::string& {
         if (Count == AValues.size()) AValues.emplace_back();
@@ -268,9 +289,27 @@ void TPackageListFile_CSV::SplitValues(std::string_view ALine, size_t AMaxValues
         Value.append(ALine.substr(Pos, End - Pos));
         if (Comma == std::string_view::npos) break;
         Pos = Comma + 1;
-        if (Pos == Size && Count < AMaxValues) Next();
+        if (Count == AMaxValues) {
+            Rest = Pos;
+            break;
+        }
+        if (Pos == Size) Next();
     }
     AValues.resize(Count);
+    return Rest;
+}
+
+size_t TPackageListFile_CSV::ValuesUpToLastNonEmpty(std::string_view ALine) {
+    std::vector<std::string> Value;
+    size_t Count = 0;
+    size_t Last = 0;
+    for (size_t At = 0; At != std::string_view::npos;) {
+        const size_t Next = SplitValues(ALine.substr(At), 1, Value);
+        ++Count;
+        if (!Value.empty() && !Value[0].empty()) Last = Count;
+        At = Next == std::string_view::npos ? Next : At + Next;
+    }
+    return Last;
 }
 
 std::string_view TPackageListFile_CSV::TText::Line(size_t AIndex, std::string& ABuffer) const {
@@ -344,24 +383,28 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
             throw TPackageListFileError("File " + Quoted(AFileName) +
                                         " has too many field names (more than " +
                                         IntToStr(kMaxPackageListFieldNames) + ")");
-        // A blank second line names no field at all: as missing as an empty name.
-        if (Names.empty()) {
-            AddFatal(AMessageManager, "Missing 1 or more field names", ePackageListFile_MissingFieldName);
+        // A header that does not read as one may be a package under field names on the first line.
+        const auto RefuseHeader = [&](const std::string& AText, int32_t AMessageID) {
+            const std::string NoFamilyLine =
+                NoFamilyLineText(ListText.Line(0, Decoded), Names.size(), AFileName);
+            if (NoFamilyLine.empty())
+                AddFatal(AMessageManager, AText, AMessageID);
+            else
+                AddFatal(AMessageManager, NoFamilyLine, ePackageListFile_NoPackageType);
             return false;
-        }
+        };
+        // A blank second line names no field at all: as missing as an empty name.
+        if (Names.empty())
+            return RefuseHeader("Missing 1 or more field names", ePackageListFile_MissingFieldName);
         std::set<std::string> Seen;
         for (const std::string& Name : Names) {
-            if (Name.empty()) {
-                AddFatal(AMessageManager, "Missing 1 or more field names", ePackageListFile_MissingFieldName);
-                return false;
-            }
+            if (Name.empty())
+                return RefuseHeader("Missing 1 or more field names", ePackageListFile_MissingFieldName);
             // Case-sensitive on purpose: names differing in case both pass, and the row keeps the
             // first one's value.
-            if (!Seen.insert(Name).second) {
-                AddFatal(AMessageManager, "Found duplicate Field Name " + Quoted(Name),
-                         ePackageListFile_DuplicateFieldName);
-                return false;
-            }
+            if (!Seen.insert(Name).second)
+                return RefuseHeader("Found duplicate Field Name " + Quoted(Name),
+                                    ePackageListFile_DuplicateFieldName);
         }
 
         // The rows share the header's columns; a name that differs from an earlier one only in
@@ -375,6 +418,7 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
         std::vector<std::unique_ptr<TPackage>> Packages;
         Packages.reserve(Lines.size() - 2);
         std::vector<TRefusedRow> Refused;
+        std::vector<TLongRow> Long;
         std::vector<std::string> Values;
         for (size_t LineIndex = 2; LineIndex < Lines.size(); ++LineIndex) {
             const auto Number = static_cast<int32_t>(LineIndex - 1);
@@ -393,7 +437,10 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
                 LineIndex = Last;
                 continue;
             }
-            SplitValues(ListText.Line(LineIndex, Decoded), Names.size(), Values);
+            const std::string_view Line = ListText.Line(LineIndex, Decoded);
+            if (const size_t Rest = SplitValues(Line, Names.size(), Values); Rest != std::string_view::npos)
+                if (const size_t Extra = ValuesUpToLastNonEmpty(Line.substr(Rest)); Extra > 0)
+                    Long.push_back({Number, Names.size() + Extra, Names.size()});
             size_t TextBytes = 0;
             for (const std::string& Value : Values) TextBytes += Value.size();
             // Paid before anything is stored.
@@ -403,7 +450,7 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
             for (size_t j = 0; j < Values.size(); ++j) Package->SetState_ValueAt(ColumnOf[j], Values[j]);
             Packages.push_back(std::move(Package));
         }
-        SetLoaded(TypeValues[0], std::move(Packages), Names, std::move(Refused));
+        SetLoaded(TypeValues[0], std::move(Packages), Names, std::move(Refused), std::move(Long));
         return true;
     } catch (...) {
         AddReadFailure(AMessageManager, AFileName);

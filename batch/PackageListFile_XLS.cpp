@@ -307,6 +307,7 @@ public:
         } else if (!AText.empty()) {
             FTexts[AColumn].assign(AText);
             FRowHasText = true;
+            FRowValues = AColumn + 1;  // a row's cells come in column order
         }
     }
 
@@ -320,6 +321,7 @@ public:
     const std::string& DuplicateName() const { return FDuplicate; }
     std::string& PackageType() { return FPackageType; }
     std::vector<std::unique_ptr<TPackage>>& Packages() { return FPackages; }
+    std::vector<TLongRow>& LongRows() { return FLongRows; }
     std::vector<std::string>& Names() { return FNames; }
 
 private:
@@ -349,6 +351,7 @@ private:
         // Once the header fails, the rows no longer matter.
         if (HeaderOutcome() == eLoaded) AddPackage();
         for (std::string& Text : FTexts) Text.clear();
+        FRowValues = 0;
     }
 
     void AddPackage() {
@@ -363,6 +366,8 @@ private:
             FColumns = std::make_shared<TPackageColumns>(Named);
             for (const std::string& Name : FNames)
                 FColumnOf.push_back(Name.empty() ? -1 : FColumns->Find(Name));
+            for (size_t Column = 0; Column < FNames.size(); ++Column)
+                if (!FNames[Column].empty()) FHeaderFields = Column + 1;
         }
         // Paid before anything is stored: every named column stores a value, also an empty one.
         size_t Values = 0;
@@ -378,12 +383,14 @@ private:
         for (size_t Column = 0; Column < FNames.size(); ++Column)
             if (FColumnOf[Column] >= 0) Package->SetState_ValueAt(FColumnOf[Column], FTexts[Column]);
         FPackages.push_back(std::move(Package));
+        if (FRowValues > FHeaderFields) FLongRows.push_back({Number, FRowValues, FHeaderFields});
     }
 
     TPackageListValueBudget FBudget;
     uint32_t FRowCount = 0;
     int64_t FRow = -1;
     bool FRowHasText = false;
+    size_t FRowValues = 0;  // the row's cells up to its last one with text
     bool FHeaderChecked = false;
     TOutcome FHeader = eLoaded;
     std::string FDuplicate;
@@ -391,8 +398,10 @@ private:
     std::vector<std::string> FNames;
     std::shared_ptr<TPackageColumns> FColumns;  // the named columns, once the first row is kept
     std::vector<int32_t> FColumnOf;             // by sheet column: its column, -1 without a name
+    size_t FHeaderFields = 0;                   // the columns up to the last one with a name
     std::vector<std::string> FTexts;
     std::vector<std::unique_ptr<TPackage>> FPackages;
+    std::vector<TLongRow> FLongRows;
 };
 
 }  // namespace
@@ -551,7 +560,8 @@ bool TPackageListFile_XLS::Load(TMessageManager* AMessageManager, const std::str
             case TSheetLoader::eLoaded:
                 break;
         }
-        SetLoaded(std::move(Loader.PackageType()), std::move(Loader.Packages()), std::move(Loader.Names()));
+        SetLoaded(std::move(Loader.PackageType()), std::move(Loader.Packages()), std::move(Loader.Names()),
+                  {}, std::move(Loader.LongRows()));
         return true;
     } catch (...) {
         AddReadFailure(AMessageManager, AFileName);

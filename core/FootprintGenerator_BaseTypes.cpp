@@ -10,6 +10,7 @@
 #include "core/FootprintOutput.h"
 #include "core/ThermalPad.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "core/host/HostUtil.h"
 
 namespace tessaly {
@@ -171,18 +172,37 @@ bool TFootprintGenerator::IsAbsentPin(int32_t APin) const {
     return std::find(Absent.begin(), Absent.end(), IntToStr(APin)) != Absent.end();
 }
 
-int32_t TFootprintGenerator::AbsentPinCount(int32_t APinCount) const {
+int32_t TFootprintGenerator::AbsentPadCount(int32_t APinCount) const {
     if (FFootprintDef->AbsentPins().empty()) return 0;
     int32_t Count = 0;
     for (int32_t Position = 1; Position <= APinCount; ++Position)
-        Count += IsAbsentPin(GetPinNumber(Position));
+        if (IsAbsentPin(GetPinNumber(Position))) ++Count;
     return Count;
+}
+
+void TFootprintGenerator::WarnAbsentPinsNamingNoPad(int32_t APinCount, std::string_view AColumn,
+                                                    std::string_view APin) {
+    const std::vector<std::string>& Absent = FFootprintDef->AbsentPins();
+    if (Absent.empty()) return;
+    std::vector<std::string> Names;
+    Names.reserve(static_cast<size_t>(std::max(APinCount, 0)));
+    for (int32_t Position = 1; Position <= APinCount; ++Position)
+        Names.push_back(IntToStr(GetPinNumber(Position)));
+    for (const std::string& Entry : Absent) {
+        if (Entry.empty() || std::find(Names.begin(), Names.end(), Entry) != Names.end()) continue;
+        AddWarning(
+            TFieldText()
+                .Field(AColumn, TFieldsLead::eCapitalField, true)
+                .Words(": " + Quoted(Entry) + " names no " + std::string(APin) + " of the " +
+                       IntToStr(APinCount) + "-" + std::string(APin) + " package, so it leaves no pad out"),
+            cMessageID_CalculationProblem);
+    }
 }
 
 TNamedPads TFootprintGenerator::LeadsWithAbsentPins(int32_t ALeads, bool AThermalPad) const {
     return TNamedPads{.Leads = ALeads,
                       .Pad = AThermalPad,
-                      .LeftOut = AbsentPinCount(ALeads),
+                      .LeftOut = AbsentPadCount(ALeads),
                       .AbsentColumn = "AbsentPins",
                       .Columns = "PinCount"};
 }
@@ -257,7 +277,7 @@ long double StrToLength(const std::string& Text, bool DefaultImperial) {
     try {
         Coord = Metric ? MMToCoord(static_cast<double>(*Number)) : MilsToCoord(static_cast<double>(*Number));
     } catch (const std::out_of_range&) {
-        throw Invalid();
+        throw ELengthBeyondHost("Invalid String Value \"" + Text + "\"");
     }
     return CoordToMillimetres(Coord);
 }

@@ -193,6 +193,15 @@ public:
     int32_t GetPin1Location(int32_t APinCount) const;
     // True when the decimal text of APin is one of the footprint record's absent pins.
     bool IsAbsentPin(int32_t APin) const;
+    // The absent pins (a package's "AbsentPins" or "TrimmedPins", from a list, the options store
+    // or a page) name pads by their pin numbers as exact text ("05" names no pin 5). Of the pads of
+    // positions 1..APinCount, each named by GetPinNumber, how many the list leaves out.
+    int32_t AbsentPadCount(int32_t APinCount) const;
+    // Warns of each entry of the absent pins that names none of those pads and so counts for
+    // nothing, naming AColumn, the entry and the package's count of APin ("pin", "lead"). A
+    // calculation problem (code 13), so that the pages show it beside the drawing's own warnings;
+    // an empty entry (a trailing comma) says nothing.
+    void WarnAbsentPinsNamingNoPad(int32_t APinCount, std::string_view AColumn, std::string_view APin);
 
     // Links the message list that calculation messages go to; null unlinks. Not owned.
     void SetMessageManager(TMessageManager* AMessageManager) { FMessageManager = AMessageManager; }
@@ -225,10 +234,8 @@ public:
     // a family whose names count no pads. The family's naming counts with it, and the check of what
     // was drawn holds the pads drawn to it. None here.
     virtual std::optional<TNamedPads> NamedPads() const { return std::nullopt; }
-    // Of the pad positions 1 .. APinCount, those whose pins are absent: the drawing leaves them out.
-    int32_t AbsentPinCount(int32_t APinCount) const;
     // The pads of a name that counts ALeads by the column "PinCount", the absent pins among them
-    // (listed by "AbsentPins"), and a thermal pad where AThermalPad.
+    // (listed by "AbsentPins", as AbsentPadCount counts them), and a thermal pad where AThermalPad.
     TNamedPads LeadsWithAbsentPins(int32_t ALeads, bool AThermalPad) const;
     // The family draws its silkscreen outline: SilkscreenEnabled here. A footprint that should have
     // one and was drawn without is warned.
@@ -294,14 +301,19 @@ class EInvalidLengthText : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
 };
+// One that is a number, but a length without a host coordinate.
+class ELengthBeyondHost : public EInvalidLengthText {
+public:
+    using EInvalidLengthText::EInvalidLengthText;
+};
 
 // A length as the text of a page edit: "1.27mm", "50mil".
 std::string LengthToStr(long double Value, bool Imperial);
 // Reads a length typed by the user: a number with "." as decimal separator, optionally followed by
 // "mm" or "mil" (any letter case); without a unit the number is in mils when DefaultImperial.
 // The result is millimetres quantised to host units and rounded to 5 decimals. Text that is no
-// such number, or a length without a host coordinate, raises EInvalidLengthText with the message
-// Invalid String Value "<Text>".
+// such number raises EInvalidLengthText, and a length without a host coordinate ELengthBeyondHost,
+// with the message Invalid String Value "<Text>".
 long double StrToLength(const std::string& Text, bool DefaultImperial);
 
 }  // namespace tessaly

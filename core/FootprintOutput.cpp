@@ -524,13 +524,15 @@ bool SaveLibraryToFile(const HostRef<host::IPCB_Library>& Library) {
     return SaveLibraryToFile(Library, Board ? Board->GetState_FileName() : std::string());
 }
 
-bool SaveLibraryToFile(const HostRef<host::IPCB_Library>& Library, const std::string& FileName) {
+bool SaveLibraryToFile(const HostRef<host::IPCB_Library>& Library, const std::string& FileName,
+                       std::string* Failure) {
     if (!Library || FileName.empty()) return false;
     const HostRef<host::IPCB_LibraryLoaderSaver> Saver = Library->LibraryLoaderSaver_Create();
     if (!Saver) return false;
     bool Saved;
     try {
-        Saved = Saver->SaveLibrary(Library, FileName);
+        Saved = Failure ? Saver->TrySaveLibrary(Library, FileName, *Failure)
+                        : Saver->SaveLibrary(Library, FileName);
     } catch (...) {
         Library->LibraryLoaderSaver_Destroy(Saver);
         throw;

@@ -172,7 +172,10 @@ void RefreshLibraryView(const host::HostRef<host::IPCB_Library>& Library);
 // Saves the library to its board's file. False when it has no board or no file name, or the
 // host could not write it (the host reports why in the Messages panel).
 bool SaveLibraryToFile(const host::HostRef<host::IPCB_Library>& Library);
-// Saves the library to the file FileName; false when the host could not write it.
-bool SaveLibraryToFile(const host::HostRef<host::IPCB_Library>& Library, const std::string& FileName);
+// Saves the library to the file FileName; false when the host could not write it. With Failure,
+// why (the file and the system's reason) is answered there for the caller to say, and the host
+// does not say it on the Messages panel.
+bool SaveLibraryToFile(const host::HostRef<host::IPCB_Library>& Library, const std::string& FileName,
+                       std::string* Failure = nullptr);
 
 }  // namespace tessaly

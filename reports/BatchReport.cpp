@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "core/base/ParameterList.h"
+#include "core/base/TextUtil.h"
 #include "core/host/VFS.h"
+#include "host/files/FileSystem.h"
 #include "reports/FormatDateTime.h"
 
 namespace tessaly {
@@ -77,23 +79,38 @@ void TPackageDetail::AddMessage(std::string_view AMessage, TDetailType ADetailTy
     Messages.push_back(AMessage);
 }
 
-void TInputFileDetail::AddPackageDetail(std::string_view AFileName, const std::string& APackageName,
-                                        TDetailType ADetailType, std::string_view AMessage) {
-    // Rows come in order, so a package is most often the last one or goes after it: then no
-    // search down the tree is needed.
-    const TCaseInsensitiveLess Less;
-    auto Found = PackageDetails.end();
-    if (!PackageDetails.empty()) {
-        const auto Last = std::prev(PackageDetails.end());
-        if (Less(Last->first, APackageName))
-            Found =
-                PackageDetails.emplace_hint(PackageDetails.end(), APackageName, TPackageDetail(AFileName));
-        else if (!Less(APackageName, Last->first))
-            Found = Last;
+void TInputFileDetail::AddPackageDetail(std::string_view AFileName, int32_t APackageNumber,
+                                        std::string_view APackageName, TDetailType ADetailType,
+                                        std::string_view AMessage) {
+    // Rows come in their order, each with its messages together, in each pass of a run: the package
+    // is then the last one or goes right after it, and no search down the tree is needed.
+    const TPackageKeyLess Less;
+    const struct {
+        int32_t Number;
+        std::string_view Label;
+    } Key{APackageNumber, APackageName};
+    const auto Same = [&](TPackageDetails::iterator Place) {
+        return Place != PackageDetails.end() && !Less(Key, Place->first) && !Less(Place->first, Key);
+    };
+    const auto New = [&](TPackageDetails::iterator Before) {
+        return PackageDetails.emplace_hint(Before, TPackageKey{APackageNumber, std::string(APackageName)},
+                                           TPackageDetail(AFileName));
+    };
+    TPackageDetails::iterator Found = PackageDetails.end();
+    if (Same(FLast)) {
+        Found = FLast;
+    } else if (FLast == PackageDetails.end() ? PackageDetails.empty() : Less(FLast->first, Key)) {
+        const auto Next = FLast == PackageDetails.end() ? PackageDetails.begin() : std::next(FLast);
+        if (Next == PackageDetails.end() || Less(Key, Next->first))
+            Found = New(Next);
+        else if (Same(Next))
+            Found = Next;
     }
-    if (Found == PackageDetails.end()) Found = PackageDetails.find(APackageName);
-    if (Found == PackageDetails.end())
-        Found = PackageDetails.emplace(APackageName, TPackageDetail(AFileName)).first;
+    if (Found == PackageDetails.end()) {
+        Found = PackageDetails.lower_bound(Key);
+        if (!Same(Found)) Found = New(Found);
+    }
+    FLast = Found;
     Found->second.AddMessage(AMessage, ADetailType);
 }
 
@@ -118,12 +135,13 @@ void TBatchReport::AddInputFile(const std::string& AFileName, int32_t AFatalErro
     Found->second->WarningCount += AWarningCount;
 }
 
-void TBatchReport::AddPackageDetail(const std::string& AFileName, const std::string& APackageName,
-                                    const std::string& APackageMessage, TDetailType ADetailType) {
+void TBatchReport::AddPackageDetail(const std::string& AFileName, int32_t APackageNumber,
+                                    const std::string& APackageName, const std::string& APackageMessage,
+                                    TDetailType ADetailType) {
     const auto Found = FindInputFile(AFileName);
     if (Found != FInputFiles.end())
-        Found->second->AddPackageDetail(*FDetailTexts.insert(AFileName).first, APackageName, ADetailType,
-                                        *FDetailTexts.insert(APackageMessage).first);
+        Found->second->AddPackageDetail(*FDetailTexts.insert(AFileName).first, APackageNumber, APackageName,
+                                        ADetailType, *FDetailTexts.insert(APackageMessage).first);
 }
 
 void TBatchReport::OpenReport(const std::string& AFileName) {
@@ -160,16 +178,16 @@ void TBatchReport::BuildContent(bool AGrouped) {
         if (Detail->PackageDetails.empty()) continue;
         StartSection("Errors and Warnings for file \"" + FileName + "\"");
         StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {ctSuppressTitle});
-        for (const auto& [PackageName, Package] : Detail->PackageDetails)
+        for (const auto& [Key, Package] : Detail->PackageDetails)
             for (size_t Index = 0; Index < Package.Messages.size(); ++Index) {
                 const TDetailType Type = Package.DetailTypes[Index];
                 auto Label = Labels.find(Type);
                 if (Label == Labels.end()) Label = Labels.emplace(Type, DetailTypeLabel(Type)).first;
                 if (AGrouped)
-                    WriteGroupedTextRow({Label->second, PackageName, Package.Messages[Index]}, MessageStyles,
+                    WriteGroupedTextRow({Label->second, Key.Label, Package.Messages[Index]}, MessageStyles,
                                         2);
                 else
-                    WriteTextRow({Label->second, PackageName, Package.Messages[Index]}, MessageStyles);
+                    WriteTextRow({Label->second, Key.Label, Package.Messages[Index]}, MessageStyles);
             }
         EndTable();
         EndSection();
@@ -179,6 +197,14 @@ void TBatchReport::BuildContent(bool AGrouped) {
 }
 
 std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenReport) {
+    std::string Failure;
+    const std::string Written = WriteToFile(AFileName, AOpenReport, Failure);
+    if (!Failure.empty()) ErrorDialog(Failure, "Tessaly");
+    return Written;
+}
+
+std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenReport, std::string& AFailure) {
+    AFailure.clear();
     // The page shows identical messages of a file as one row: only the XML keeps a row for each.
     BuildContent(!IsTestMode());
     const fs::path Folder = fs::path(AFileName).parent_path();
@@ -188,29 +214,38 @@ std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenRe
         fs::create_directories(Folder, Error);
         // Anywhere else (the current folder) nobody would look for it.
         if (!fs::is_directory(Folder)) {
-            ErrorDialog("The batch report could not be written: its folder \"" + Folder.string() +
-                            "\" could not be created" +
-                            (Error ? " (" + Error.message() + ")" : std::string()),
-                        "Tessaly");
+            AFailure = "The batch report could not be written: its folder \"" + Folder.string() +
+                       "\" could not be created" + (Error ? " (" + Error.message() + ")" : std::string());
             return {};
         }
     }
     const std::string Stylesheet = DefaultReportStylesheet();
     const bool Transformed = !IsTestMode();
     if (Transformed && !VFS_FileExists(Stylesheet)) {
-        ErrorDialog(Stylesheet + " does not exist");
+        AFailure = Stylesheet + " does not exist";
         return {};
     }
     // An earlier report of the name (of a run in the same minute) stays: this one is named once it
     // is whole, by the first free name.
     KeepEarlierFiles();
-    const std::string Written = TGeneralReport::WriteToFile(AFileName, "", false);
-    if (Written.empty())
-        ErrorDialog("The batch report could not be written to \"" +
-                        VFS_ChangeFileExt(AFileName, Transformed ? StylesheetFileExtension(Stylesheet)
-                                                                 : std::string(".xml")) +
-                        "\"",
-                    "Tessaly");
+    const auto NotWritten = [&](const std::string& ATarget) {
+        return "The batch report could not be written to " +
+               Quoted(!ATarget.empty()
+                          ? ATarget
+                          : VFS_ChangeFileExt(AFileName, Transformed ? StylesheetFileExtension(Stylesheet)
+                                                                     : std::string(".xml")));
+    };
+    std::string Written;
+    try {
+        Written = TGeneralReport::WriteToFile(AFileName, "", false);
+    } catch (const EReportFileError& Failure) {
+        AFailure = NotWritten(Failure.FileName()) + ": " + SystemErrorText(Failure.Error());
+        return {};
+    } catch (const EGeneralReportException& Failure) {
+        AFailure = NotWritten("") + ": " + Failure.what();
+        return {};
+    }
+    if (Written.empty()) AFailure = NotWritten("");
     if (AOpenReport) OpenReport(Written);
     return Written;
 }

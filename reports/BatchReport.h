@@ -37,9 +37,24 @@ const char* DetailTypeLabel(TDetailType ADetailType);
 // calculation problem, 14 calculation comment); any other code is eMessage_Other.
 TDetailType DetailTypeOfMessage(TMessageType AMessageType, int32_t AMessageID);
 
-// Case-insensitive order of file names and package labels.
+// Case-insensitive order of file names.
 struct TCaseInsensitiveLess {
     bool operator()(const std::string& A, const std::string& B) const { return CompareText(A, B) < 0; }
+};
+
+// Where a package's messages stand in the report: by its row's number (0 for the file itself),
+// then by its label ignoring case, so that rows follow the list's order at any count of rows.
+struct TPackageKey {
+    int32_t Number = 0;
+    std::string Label;
+};
+struct TPackageKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& AKey, const B& BKey) const {
+        if (AKey.Number != BKey.Number) return AKey.Number < BKey.Number;
+        return CompareText(AKey.Label, BKey.Label) < 0;
+    }
 };
 
 // The messages of one package, in the order they were added; the two arrays grow together. The
@@ -56,18 +71,28 @@ public:
     std::vector<std::string_view> Messages;
 };
 
-// One processed list file: its counts and its packages' messages by package label.
+// One processed list file: its counts and its packages' messages by row number and label.
 class TInputFileDetail {
 public:
-    // The package found by its label ignoring case, or a new one, gets the message. AFileName and
-    // AMessage must live as long as this detail.
-    void AddPackageDetail(std::string_view AFileName, const std::string& APackageName,
+    using TPackageDetails = std::map<TPackageKey, TPackageDetail, TPackageKeyLess>;
+
+    TInputFileDetail() = default;
+    TInputFileDetail(const TInputFileDetail&) = delete;
+    TInputFileDetail& operator=(const TInputFileDetail&) = delete;
+
+    // The package of that number and label (ignoring case), or a new one, gets the message.
+    // AFileName and AMessage must live as long as this detail.
+    void AddPackageDetail(std::string_view AFileName, int32_t APackageNumber, std::string_view APackageName,
                           TDetailType ADetailType, std::string_view AMessage);
 
     int32_t FatalErrorCount = 0;
     int32_t ErrorCount = 0;
     int32_t WarningCount = 0;
-    std::map<std::string, TPackageDetail, TCaseInsensitiveLess> PackageDetails;
+    TPackageDetails PackageDetails;
+
+private:
+    // The package that got the last message: the next one is most often it or goes right after it.
+    TPackageDetails::iterator FLast = PackageDetails.end();
 };
 
 class TBatchReport : public TGeneralReport {
@@ -78,9 +103,11 @@ public:
     // A file already listed (ignoring case) adds the counts to its own; a new file gets a row.
     void AddInputFile(const std::string& AFileName, int32_t AFatalErrorCount, int32_t AErrorCount,
                       int32_t AWarningCount);
-    // Ignored for a file without a row: add the file first.
-    void AddPackageDetail(const std::string& AFileName, const std::string& APackageName,
-                          const std::string& APackageMessage, TDetailType ADetailType);
+    // Ignored for a file without a row: add the file first. APackageNumber: the package's row
+    // number, or 0 (with an empty name) for a message of the file itself.
+    void AddPackageDetail(const std::string& AFileName, int32_t APackageNumber,
+                          const std::string& APackageName, const std::string& APackageMessage,
+                          TDetailType ADetailType);
 
     // Shows the file in the host and brings its document to the front. An empty name does nothing.
     void OpenReport(const std::string& AFileName);
@@ -95,6 +122,9 @@ public:
     // folder that cannot be made, or a file that cannot be written, is an error box ("Tessaly";
     // headless, an error line of the Messages panel) and writes nothing anywhere else.
     std::string WriteToFile(const std::string& AFileName, bool AOpenReport);
+    // The same, but why the report was not written (its file and the system's reason) is answered
+    // in AFailure, for the caller to say when it has said the rest, rather than shown at once.
+    std::string WriteToFile(const std::string& AFileName, bool AOpenReport, std::string& AFailure);
     using TGeneralReport::WriteToFile;
 
     const std::map<std::string, std::unique_ptr<TInputFileDetail>, TCaseInsensitiveLess>& InputFiles() const {

@@ -6,10 +6,12 @@
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/uri.h>
+#include <libxml/xmlIO.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xpathInternals.h>
 #include <libxslt/documents.h>
 #include <libxslt/extensions.h>
+#include <libxslt/imports.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/xslt.h>
@@ -684,13 +686,44 @@ std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc, const TRowGro
     return Text;
 }
 
-// Writes the result into the open file as xsltSaveResultToString would give it, a few kilobytes at
-// a time: a large report's text never stands whole in memory beside its trees. False on a failed
-// write.
+// Writes the result into the open file as xsltSaveResultToFd does, a few kilobytes at a time: a
+// large report's text never stands whole in memory beside its trees. False on a failed write, with
+// errno saying why (libxml2 would not keep it).
 bool SaveTransformed(const TTransformed& Transformed, int File) {
     if (!Transformed.Result->children) return true;  // no text at all
     TXmlErrorCapture Capture;
-    return xsltSaveResultToFd(File, Transformed.Result.get(), Transformed.Style.get()) >= 0;
+    struct TSink {
+        int File;
+        int Error = 0;
+    } Sink{File};
+    const xmlOutputWriteCallback Write = [](void* Context, const char* Buffer, int Length) {
+        auto& Into = *static_cast<TSink*>(Context);
+        for (int Done = 0; Done < Length;) {
+            const ssize_t Written = ::write(Into.File, Buffer + Done, static_cast<size_t>(Length - Done));
+            if (Written < 0 && errno == EINTR) continue;
+            if (Written <= 0) {
+                Into.Error = Written < 0 ? errno : EIO;
+                return -1;
+            }
+            Done += static_cast<int>(Written);
+        }
+        return Length;
+    };
+    // The encoding the stylesheet asks for, as xsltSaveResultToFd finds it.
+    const xmlChar* Encoding = nullptr;
+    XSLT_GET_IMPORT_PTR(Encoding, Transformed.Style.get(), encoding)
+    xmlCharEncodingHandlerPtr Encoder =
+        Encoding ? xmlFindCharEncodingHandler(reinterpret_cast<const char*>(Encoding)) : nullptr;
+    if (Encoder && xmlStrEqual(X(Encoder->name), X("UTF-8"))) Encoder = nullptr;
+    xmlOutputBufferPtr Output = xmlOutputBufferCreateIO(Write, nullptr, &Sink, Encoder);
+    if (!Output) {
+        errno = ENOMEM;
+        return false;
+    }
+    xsltSaveResultTo(Output, Transformed.Result.get(), Transformed.Style.get());
+    if (xmlOutputBufferClose(Output) >= 0 && Sink.Error == 0) return true;
+    errno = Sink.Error != 0 ? Sink.Error : EIO;
+    return false;
 }
 
 // The ANumber-th name of a file that keeps earlier files of its name: AName itself, then
@@ -713,11 +746,10 @@ std::string NameFirstFree(const std::string& AName, TNameAs&& NameAs) {
 }
 
 // Gives the complete working file AFile the first free of Target's numbered names in Target's
-// folder and answers that path, or "" when it could not be named. The choice of the name and the
-// naming are one step, a link that fails where anything stands (of the file itself, or where it
-// lives on another file system, of a hidden copy beside Target), so that no name ever holds a
-// file that is not whole, and two files of one name, even made at the same moment, never take one
-// name or replace each other.
+// folder and answers that path, or "" when it could not be named (errno says why). The choice of the name and
+// the naming are one step, a link that fails where anything stands (of the file itself, or where it lives on
+// another file system, of a hidden copy beside Target), so that no name ever holds a file that is not whole,
+// and two files of one name, even made at the same moment, never take one name or replace each other.
 std::string NameAsNewFile(int AFile, const std::string& Target) {
     const fs::path TargetPath(Target);
     const std::string FolderName = TargetPath.parent_path().string();
@@ -729,10 +761,12 @@ std::string NameAsNewFile(int AFile, const std::string& Target) {
     ::fchmod(AFile, Mode);
     std::string Placed = NameFirstFree(
         Name, [&](const std::string& Candidate) { return NameOpenFile(AFile, Folder, Candidate); });
+    int Failure = errno;
     if (Placed.empty()) {
         // Made elsewhere, or no /proc: a copy under a working name beside Target first.
         std::string Staging;
         const int Staged = StageWorkingFile(AFile, Folder, Staging);
+        Failure = errno;
         if (Staged >= 0) {
             bool Renamed = false;
             if (::fchmod(Staged, Mode) == 0)
@@ -744,12 +778,16 @@ std::string NameAsNewFile(int AFile, const std::string& Target) {
                     // working one goes.
                     return ::linkat(Folder, Staging.c_str(), Folder, Candidate.c_str(), 0) == 0;
                 });
+            Failure = errno;
             if (!Renamed) ::unlinkat(Folder, Staging.c_str(), 0);
             ::close(Staged);
         }
     }
     ::close(Folder);
-    if (Placed.empty()) return {};
+    if (Placed.empty()) {
+        errno = Failure;
+        return {};
+    }
     return FolderName.empty() ? Placed : (TargetPath.parent_path() / Placed).string();
 }
 
@@ -761,13 +799,14 @@ std::string NameAsNewFile(int AFile, const std::string& Target) {
 template <class TWrite>
 std::string WriteThroughTemporary(const std::string& Target, bool AKeepEarlier, TWrite&& Write) {
     const int File = CreateWorkingFile(Target);
-    if (File < 0) throw EGeneralReportException("No temporary file could be made for " + Target);
+    if (File < 0) throw EReportFileError(Target, errno);
     const std::string Name = "/proc/self/fd/" + std::to_string(File);
     host::TVFSTextFile Text;
     VFSAssign(Text, Name);
     if (!Write(File)) {
+        const int Failure = errno;
         ::close(File);
-        throw EGeneralReportException("The report could not be written to a temporary file for " + Target);
+        throw EReportFileError(Target, Failure);
     }
     // Test hook: TESSALY_TEST_KILL_AT=report-written kills the run with the report written, not yet
     // named.
@@ -775,7 +814,9 @@ std::string WriteThroughTemporary(const std::string& Target, bool AKeepEarlier, 
     const std::string Written = AKeepEarlier                               ? NameAsNewFile(File, Target)
                                 : ReplaceFileFromWorkingFile(File, Target) ? Target
                                                                            : std::string();
+    const int Failure = errno;
     ::close(File);
+    if (Written.empty() && AKeepEarlier) throw EReportFileError(Target, Failure);
     return Written;
 }
 
@@ -784,6 +825,7 @@ std::string WriteTextThroughTemporary(const std::string& Text, const std::string
         for (size_t Done = 0; Done < Text.size();) {
             const ssize_t Written = ::write(File, Text.data() + Done, Text.size() - Done);
             if (Written < 0 && errno == EINTR) continue;
+            if (Written == 0) errno = EIO;
             if (Written <= 0) return false;
             Done += static_cast<size_t>(Written);
         }
@@ -809,6 +851,12 @@ void OpenInHost(const std::string& FileName) {
 }
 
 }  // namespace
+
+EReportFileError::EReportFileError(const std::string& AFileName, int AError)
+    : EGeneralReportException("The report could not be written to " + Quoted(AFileName) + ": " +
+                              SystemErrorText(AError)),
+      FFileName(AFileName),
+      FError(AError) {}
 
 // ---- TReportValue ----
 

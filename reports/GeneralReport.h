@@ -31,6 +31,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A report file that could not be made, written or named: the file and the system's error.
+class EReportFileError : public EGeneralReportException {
+public:
+    EReportFileError(const std::string& AFileName, int AError);
+    const std::string& FileName() const { return FFileName; }
+    int Error() const { return FError; }
+
+private:
+    std::string FFileName;
+    int FError;
+};
+
 enum TTableOption : uint8_t { ctSpanTitleAcrossHeader, ctSuppressTitle, ctWriteNumericTotals };
 
 class TTableOptions {
@@ -175,7 +187,8 @@ public:
                             const std::vector<std::string>& ColumnSummaryType,
                             const std::vector<std::string>& ColumnName);
 
-    // Output. Each answers the file written, or "" when nothing was written.
+    // Output. Each answers the file written, or "" when nothing was written. A file that cannot be
+    // made, written or (keeping earlier files) named raises EReportFileError.
     // The raw document at OutputFileName with the extension ".xml".
     std::string WriteAsXML(const std::string& OutputFileName);
     // HTML (or the stylesheet's "file_extension") at OutputFileName. A missing stylesheet shows

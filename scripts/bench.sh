@@ -16,6 +16,8 @@
 # alternate, TESSALY_BENCH_PAIRS times (default 5), one pair starting with this build and the next
 # with the other, and the table gives each one's median CPU time (user + system), the minimum,
 # median and maximum of the per-pair ratios of CPU time, and the median of those of user time alone.
+# The two runs of every pair must write as many footprints and end with the same exit status: on a
+# difference the script names the list and both builds' results and stops, with status 1.
 # A commit is built once into a worktree of its own under $TESSALY_BENCH_WORK (default
 # ~/.cache/tessaly-bench), with this build's type and without tests; a host given by path is used as
 # it is (its plug-in beside it).
@@ -98,8 +100,8 @@ cases=(
   "bqfp.csv-2000 example:bqfp 2000"
   "empty soic 0"
 )
-# Every other example list, at 10,000 rows unless its rows take long (the builds before the library
-# writer's fix take seconds a thousand rows of these).
+# Every other example list at 10,000 rows, but CAN and CAN-FM at 3,000 and 2,000: a build paired
+# with --against may take seconds a thousand rows of these, and fewer keep such a pairing short.
 declare -A example_rows=([can]=3000 [canfm]=2000)
 for list in "$root"/examples/csv/*.csv; do
   stem="$(basename "$list" .csv)"
@@ -155,10 +157,11 @@ write_lists() {
   fi
 }
 
-# One run of Host over Folder's lists, the report on or off: "<wall µs> <peak KiB> <user s> <system s>
-# <footprints>".
+# One run of Host over Folder's lists, the report on or off, its console into Console (default
+# $work/console): "<wall µs> <peak KiB> <user s> <system s> <footprints> <exit status>".
 run_once() {
-  local start end footprints parameters="FileName=$2/|OutputFolder=$work/out|OpenReport=False"
+  local start end footprints status=0 console="${4:-$work/console}"
+  local parameters="FileName=$2/|OutputFolder=$work/out|OpenReport=False"
   if [ "$3" = off ]; then parameters+="|ReportEnabled=False"; fi
   rm -rf "$work/out"
   start=$(date +%s%N)
@@ -168,11 +171,28 @@ run_once() {
   {
     TIMEFORMAT='%3U %3S'
     time taskset -c "$cpu" /usr/bin/time -f '%M' -o "$work/time" "$1" BatchPCBLibCreate \
-      "$parameters" >"$work/console" 2>&1 || true
+      "$parameters" >"$console" 2>&1 || status=$?
   } 2>"$work/cpu"
   end=$(date +%s%N)
-  footprints=$(sed -n 's/.*Batch: \([0-9]*\) footprint(s) written.*/\1/p' "$work/console" | tail -n 1)
-  echo "$(((end - start) / 1000)) $(tail -n 1 "$work/time") $(tail -n 1 "$work/cpu") ${footprints:-0}"
+  footprints=$(sed -n 's/.*Batch: \([0-9]*\) footprint(s) written.*/\1/p' "$console" | tail -n 1)
+  echo "$(((end - start) / 1000)) $(tail -n 1 "$work/time") $(tail -n 1 "$work/cpu") ${footprints:-0} $status"
+}
+
+# Stops the pairing when the two builds' runs of a list did not end alike: a build that refuses rows
+# or stops early would look faster. Arguments: list, report, then each build's footprints and exit
+# status.
+same_outcome() {
+  [ "$3" = "$5" ] && [ "$4" = "$6" ] && return 0
+  {
+    echo "bench.sh: the builds differ on $1 (report $2):"
+    echo "  this build:    $3 footprint(s) written, exit status $4 ($host)"
+    echo "  against build: $5 footprint(s) written, exit status $6 ($other)"
+    echo "This build's console ends:"
+    tail -n 5 "$work/console.this"
+    echo "The other build's console ends:"
+    tail -n 5 "$work/console.that"
+  } >&2
+  exit 1
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -202,12 +222,15 @@ for entry in "${cases[@]}"; do
       : >"$work/this" && : >"$work/that" && : >"$work/ratio" && : >"$work/user"
       for ((pair = 0; pair < pairs; ++pair)); do
         if ((pair % 2 == 0)); then
-          read -r _ _ user system _ <<<"$(run_once "$host" "$lists" "$report")"
-          read -r _ _ other_user other_system _ <<<"$(run_once "$other" "$lists" "$report")"
+          read -r _ _ user system made status <<<"$(run_once "$host" "$lists" "$report" "$work/console.this")"
+          read -r _ _ other_user other_system other_made other_status \
+            <<<"$(run_once "$other" "$lists" "$report" "$work/console.that")"
         else
-          read -r _ _ other_user other_system _ <<<"$(run_once "$other" "$lists" "$report")"
-          read -r _ _ user system _ <<<"$(run_once "$host" "$lists" "$report")"
+          read -r _ _ other_user other_system other_made other_status \
+            <<<"$(run_once "$other" "$lists" "$report" "$work/console.that")"
+          read -r _ _ user system made status <<<"$(run_once "$host" "$lists" "$report" "$work/console.this")"
         fi
+        same_outcome "$name" "$report" "$made" "$status" "$other_made" "$other_status"
         awk -v u="$user" -v s="$system" 'BEGIN { print u + s }' >>"$work/this"
         awk -v u="$other_user" -v s="$other_system" 'BEGIN { print u + s }' >>"$work/that"
         awk -v a="$user" -v b="$system" -v c="$other_user" -v d="$other_system" \
@@ -221,7 +244,7 @@ for entry in "${cases[@]}"; do
     else
       best="" peak="" footprints=0
       for ((run = 0; run < runs; ++run)); do
-        read -r wall kib _ _ footprints <<<"$(run_once "$host" "$lists" "$report")"
+        read -r wall kib _ _ footprints _ <<<"$(run_once "$host" "$lists" "$report")"
         if [ -z "$best" ] || [ "$wall" -lt "$best" ]; then best=$wall; fi
         if [ -z "$peak" ] || [ "$kib" -gt "$peak" ]; then peak=$kib; fi
       done

@@ -145,7 +145,7 @@ void ReportBatchMessages(const std::vector<TBatchMessage>& Messages) {
 }
 
 // The end of a run, from the command line or the dialog alike: its messages and summary in the
-// Messages panel, and the command failed when the run did.
+// Messages panel, then what failed late in it, and the command failed when the run did.
 void FinishBatchRun(const TBatchRunSummary& Summary, bool ReportEnabled) {
     ReportBatchMessages(Summary.Messages);
     // The summary is a class of its own: a console shows it with the run's output, not among the
@@ -153,7 +153,9 @@ void FinishBatchRun(const TBatchRunSummary& Summary, bool ReportEnabled) {
     const std::string SummaryText = BatchSummaryText(Summary, ReportEnabled);
     if (BatchRunFailed(Summary, ReportEnabled)) {
         AddToMessagesPanel(cSummaryClass, SummaryText, cErrorImage);
-        throw std::runtime_error(SummaryText);
+        // The last line says why the run failed.
+        for (const std::string& Failure : Summary.Failures) AddError(Failure);
+        throw std::runtime_error(Summary.Failures.empty() ? SummaryText : Summary.Failures.back());
     }
     AddToMessagesPanel(cSummaryClass, SummaryText,
                        Summary.WarningCount > 0 ? cWarningImage : cInformationImage);
@@ -273,12 +275,17 @@ bool CollectPackageListFiles(std::vector<std::string>& Files, const std::string&
 
     std::vector<std::string> Names;
     std::error_code Error;
-    for (fs::directory_iterator It(Folder.empty() ? fs::path(".") : fs::path(Folder), Error), End;
-         !Error && It != End; It.increment(Error)) {
-        std::error_code TypeError;
-        if (It->is_directory(TypeError)) continue;
-        const std::string Name = It->path().filename().string();
-        if (MatchesPattern(Name, Pattern) && IsPackageListExtension(Name)) Names.push_back(Name);
+    if (fs::is_regular_file(Path, Error)) {
+        // The name of an existing file is that file alone, whatever others it matches as a pattern.
+        if (IsPackageListExtension(Pattern)) Names.push_back(Pattern);
+    } else {
+        for (fs::directory_iterator It(Folder.empty() ? fs::path(".") : fs::path(Folder), Error), End;
+             !Error && It != End; It.increment(Error)) {
+            std::error_code TypeError;
+            if (It->is_directory(TypeError)) continue;
+            const std::string Name = It->path().filename().string();
+            if (MatchesPattern(Name, Pattern) && IsPackageListExtension(Name)) Names.push_back(Name);
+        }
     }
     if (Names.empty()) return false;
     std::sort(Names.begin(), Names.end());

@@ -735,9 +735,10 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
     });
     Page.Paragraph({
         "The wizard's pages compare a pair only where they show both its bounds: a bound that no page",
-        "shows keeps its stored value and never holds a value typed beside it (DPAK's pages show `Dmax`",
-        "alone, so a body shorter than the stored `Dmin` is made). Each family's section names the pairs",
-        "its pages do not compare.",
+        "shows never holds a value typed beside it, and follows it where it passes it (DPAK's pages show",
+        "`Dmax` alone: a body typed shorter than the stored `Dmin` takes `Dmin` down with it), unless",
+        "the pair's own test gives it a meaning of its own. Each family's section names the pairs its",
+        "pages do not compare.",
     });
     Page.Paragraph({
         "A pair read only as its mean, or as a tolerance that only a root-sum-square takes, is read either",
@@ -790,16 +791,15 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "it has no thermal pad, although its name counts one\"), silkscreen over a land's copper (the",
         "bumpers of the first BQFP example cross lands 9, 10, 26, 27, 43, 44, 60 and 61), a 3D body or an",
         "assembly outline past the courtyard (the sixth PSON example's body, by 0.055 mm, at the least",
-        "density level), pads other than the name and description count (a DPAK row whose `TrimmedPins`",
-        "names no lead draws every lead: \"... it has 4 pads, although its name counts 3 (columns",
-        "PinCount, TrimmedPins)\"; a BGA row whose `Rows` and `Columns` make more balls than its",
-        "`PinCount`), and a silkscreen outline that the family draws but that had no room, or no length",
-        "(\"... there was no room for its silkscreen outline\", naming the columns that size and place it:",
-        "the small chips, chip arrays and DFN examples, whose lands leave their outline no room, and a",
-        "DPAK whose lead pads come within 0.8 mm of its tab pad). The pads a name counts are the",
-        "family's: its leads (absent pins among them where its name counts them, as SOIC, SOJ, CFP and",
-        "SON do; DPAK's name leaves the trimmed leads out) and the thermal pad or tab where the name",
-        "counts one; QFN's power bars are drawn besides.",
+        "density level), pads other than the name and description count (a BGA row whose `Rows` and",
+        "`Columns` make more balls than its `PinCount`: \"... it has 81 pads, although its name counts 64",
+        "(columns PinCount, Rows, Columns)\"), and a silkscreen outline that the family draws but that had",
+        "no room, or no length (\"... there was no room for its silkscreen outline\", naming the columns",
+        "that size and place it: the small chips, chip arrays and DFN examples, whose lands leave their",
+        "outline no room, and a DPAK whose lead pads come within 0.8 mm of its tab pad). The pads a name",
+        "counts are the family's: its leads (absent pins among them where its name counts them, as SOIC,",
+        "SOJ, CFP and SON do; DPAK's name leaves out only the leads it really trims) and the thermal pad or",
+        "tab where the name counts one; QFN's power bars are drawn besides.",
     });
     Page.Heading(2, "Columns a message names", {"columns-a-message-names"});
     Page.Paragraph({

@@ -782,6 +782,7 @@ void TForm_TessalyBatch::ShowRunSummary(const TBatchDialogRun& ARun) {
     constexpr size_t cShownLines = 20;
     const TBatchRunSummary& Summary = ARun.Summary;
     std::string Text = BatchSummaryText(Summary, ARun.ReportEnabled);
+    for (const std::string& Failure : Summary.Failures) Text += "\n" + Failure;
     const std::vector<TBatchMessageLine> Lines = BatchMessageLines(Summary.Messages);
     for (size_t I = 0; I < Lines.size() && I < cShownLines; ++I) {
         const TBatchMessageLine& Line = Lines[I];

@@ -456,6 +456,7 @@ void TFootprintGenerator_CAN::GenerateFootprintInPcbLibComponent(
     SetOriginY(OY);
     const TCanOutline Can{OX, OY, Fp.Dmax, Pkg.Alpha, TabHalfAngle(), Fp.Kref, HasTab()};
 
+    WarnAbsentPinsNamingNoPad(Pkg.PinCount, "AbsentPins", "pin");
     const std::vector<TPoint2f> Pads = DrawLeadPads(*this, PcbComp, OX, OY);
     if (Fp.SilkscreenEnabled) DrawCanOutline(PcbComp, Can, eV6_TopOverlay, Fp.SilkscreenWidth);
     if (Fp.AssemblyEnabled) DrawCanOutline(PcbComp, Can, Fp.AssemblyLayer, Fp.AssemblyWidth);

@@ -531,6 +531,8 @@ void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
     // The tangent shared by the middle circle and the end circles.
     const TFlange F{OX, OY, Q, R, R3, std::acos(2 * (R - R3) / Q)};
 
+    // The two-lead form has its two leads whatever the count says.
+    WarnAbsentPinsNamingNoPad(Fp.PackageType == eCANFM_3PlusPin ? N : 2, "AbsentPins", "pin");
     const std::vector<TPoint2f> Leads = DrawLeadPads(*this, PcbComp, F);
     // The mounting pads, numbered after the leads, always.
     CreateThroughHolePad(PcbComp, host::eRounded, OX - Q / 2, OY, Fp.P1ref, Fp.P1ref, 0, IntToStr(N + 1),

@@ -349,6 +349,7 @@ void TFootprintGenerator_CFP::GenerateFootprintInPcbLibComponent(
     const TCFPPackageDefinition& Pkg = *PackageDef();
     const TCFPFootprintDefinition& Fp = *FootprintDef();
     SetAbsentPinsText(Pkg.AbsentPins);
+    WarnAbsentPinsNamingNoPad(Fp.Nref, "AbsentPins", "pin");
     // The dot beyond pad 1 comes after the outline's circle.
     DrawWithBody(Fp, BodyColumnsOf(Fp, {{"Amax", "A2max", "A1min"}, {"E1max"}, {"Dmax"}}),
                  Fp.ComponentBodyWidth, Fp.ComponentBodyLength, [&] {

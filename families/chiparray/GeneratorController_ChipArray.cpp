@@ -18,11 +18,15 @@ bool TGeneratorController_ChipArray::FillGeneratorFromPackage(TMessageManager* A
     TChipArrayFootprintDefinition& Fp = *Generator.FootprintDef();
 
     Row.Text("PackageType", Pkg.Package);
-    std::string Level;
-    Row.Text("DensityLevel", Level);
+    // M, N or L in either case, kept in capitals; an empty cell keeps the shape's own letter.
+    std::string Letter;
+    int32_t Level = -1;
+    if (Row.Text("DensityLevel", Letter) && !Letter.empty() &&
+        !TPackage::ValueAsDensityLevel(AMessageManager, "DensityLevel", Letter, Level, true))
+        Row.Fail();
     // The shape's preset first; the row's letter and values go over it.
     Pkg.SetHullType(Pkg.Package);
-    if (!Level.empty()) Pkg.SetDensityLevel(Level[0]);
+    if (Level >= 0) Pkg.SetDensityLevel(DensityLevelLetters[static_cast<size_t>(Level)]);
 
     Row.Read(Pkg, {"Dmin", "Dmax", "Emin", "Emax", "Bmin", "Bmax"});
     // Only the ConvexS shape has end terminations of their own width; the other shapes keep the

@@ -317,6 +317,7 @@ void TFootprintGenerator_DIP::GenerateFootprintInPcbLibComponent(
     SetOriginX(OX);
     SetOriginY(OY);
 
+    WarnAbsentPinsNamingNoPad(Rows.N, "AbsentPins", "pin");
     DrawPads(*this, PcbComp, Fp, Rows);
     if (Fp.SilkscreenEnabled)
         DrawSilkscreen(PcbComp, Fp, CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref), OX, PegLead);

@@ -102,9 +102,9 @@ void TFootprintGenerator_DPAK::SetTrimmedPinsText(const std::string& ACommaText)
     FootprintDef()->AbsentPins() = SplitCommaList(ACommaText);
 }
 
-// Every entry of the list counts, whether or not it names a lead.
+// Only the leads the list trims count: an entry that names none trims nothing.
 int32_t TFootprintGenerator_DPAK::PadCount() const {
-    return PackageDef()->Nref - static_cast<int32_t>(FootprintDef()->AbsentPins().size()) + 1;
+    return PackageDef()->Nref - AbsentPadCount(PackageDef()->Nref) + 1;
 }
 
 // The trimmed leads are no pads of the name: the leads drawn and the tab.
@@ -615,6 +615,7 @@ void TFootprintGenerator_DPAK::GenerateFootprintInPcbLibComponent(
     SetOriginX(OX);
     SetOriginY(OY);
     SetTrimmedPinsText(Fp.TrimmedPins);
+    WarnAbsentPinsNamingNoPad(Fp.Nref, "TrimmedPins", "lead");
 
     DrawLeadAndTabPads(*this, PcbComp, OX, OY);
     if (Fp.SilkscreenEnabled) DrawSilkscreenBracket(PcbComp, Fp, OX, OY);

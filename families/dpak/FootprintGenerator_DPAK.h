@@ -38,9 +38,12 @@ public:
                              TStoreMode AStoreMode = eStoreMode_OptionsStore);
 
     // The trimmed leads, from a comma list (commas and blanks separate, double quotes group): the
-    // name and description count its entries, the drawing leaves their pads out. The generator
-    // takes the package record's list when it is created, the footprint record's when it draws.
+    // drawing leaves the pads of the leads it names out, and the name and description count them;
+    // an entry that names no lead trims nothing and is warned when drawn. The generator takes the
+    // package record's list when it is created, the footprint record's when it draws.
     void SetTrimmedPinsText(const std::string& ACommaText);
+    // The pads the name and description count: the leads less the trimmed ones, and the tab.
+    int32_t PadCount() const;
     // Copies the package values the pattern is drawn with into it: the trimmed leads (the generator's
     // list too), tab number, lead count, pitch and height. The chain does not copy them; the batch
     // controller calls this once the row is read, the package pages once their values are.
@@ -94,9 +97,6 @@ protected:
     void Calc_CourtyardValues();
     void Calc_ComponentBodyValues();
     void Calc_ValuesFromFillets();
-
-    // The pads the name and description count: the leads less the trimmed ones, and the tab.
-    int32_t PadCount() const;
 
     // Reports every package value that the chain cannot work with; true when there is none.
     bool CheckPackageValues();

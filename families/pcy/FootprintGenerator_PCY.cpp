@@ -470,6 +470,7 @@ void TFootprintGenerator_PCY::GenerateFootprintInPcbLibComponent(
     SetOriginX(B.OX);
     SetOriginY(B.OY);
 
+    WarnAbsentPinsNamingNoPad(Pkg.PinCount, "AbsentPins", "pin");
     const std::vector<TLead> Leads = DrawPads(*this, PcbComp, B);
     if (Fp.SilkscreenEnabled) {
         DrawSilkscreenFlat(PcbComp, Fp, B);

@@ -452,6 +452,7 @@ void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
     SetOriginX(OX);
     SetOriginY(OY);
 
+    WarnAbsentPinsNamingNoPad(N, "AbsentPins", "pin");
     DrawRowPads(*this, PcbComp, Fp);
     GenerateThermalPad(PcbComp, N + 1, false, false);
     const int32_t Pin1 = GetPin1Location(N);

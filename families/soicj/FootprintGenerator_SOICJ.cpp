@@ -332,6 +332,7 @@ void TFootprintGenerator_SOICJ::GenerateFootprintInPcbLibComponent(
     const TSOICJPackageDefinition& Pkg = *PackageDef();
     const TSOICJFootprintDefinition& Fp = *FootprintDef();
     SetAbsentPinsText(Pkg.AbsentPins);
+    WarnAbsentPinsNamingNoPad(Fp.Nref, "AbsentPins", "pin");
     // The dot beyond pad 1 comes first; small beside a narrow body.
     DrawWithBody(Fp, BodyColumnsOf(Fp, {{"Amax", "A1min"}, {"E1max"}, {"Dmax"}}), Fp.ComponentBodyWidth,
                  Fp.ComponentBodyLength, [&] {

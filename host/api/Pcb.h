@@ -290,7 +290,16 @@ public:
 
 class TESSALY_HOST_API IPCB_LibraryLoaderSaver : public virtual IUnknownInterface {
 public:
+    // False when the library could not be written; the host says why on the Messages panel.
     virtual bool SaveLibrary(const HostRef<IPCB_Library>& Library, const std::string& FileName) = 0;
+    // Ours: as SaveLibrary, but why it failed (the file and the system's reason) is answered in
+    // Failure, for the caller to say where it belongs, and not put on the Messages panel. Not pure,
+    // so that test doubles need not answer it: theirs say it as SaveLibrary does.
+    virtual bool TrySaveLibrary(const HostRef<IPCB_Library>& Library, const std::string& FileName,
+                                std::string& Failure) {
+        Failure.clear();
+        return SaveLibrary(Library, FileName);
+    }
 };
 
 class TESSALY_HOST_API IPCB_Library : public virtual IUnknownInterface {

@@ -632,6 +632,21 @@ void ReadPrimitiveLines(std::string_view Text, TPrimitiveList& Primitives) {
     }
 }
 
+std::string FootprintLineDescription(std::string_view Line) {
+    if (!Line.empty() && Line.back() == '\n') Line.remove_suffix(1);
+    try {
+        std::map<std::string, TFieldValue, std::less<>> fields;
+        if (SplitLine(Line, fields) != "FOOTPRINT") throw TLineError{"not a footprint's own line"};
+        TModelBudget Models;
+        TLineReader reader(fields, cPcbLibVersion, false, Models);
+        TFootprintFields footprint;
+        footprint.Visit(reader);
+        return footprint.Description;
+    } catch (const TLineError& e) {
+        throw HostError("A footprint written out could not be read back: " + e.Text);
+    }
+}
+
 std::string PcbLibToText(TLibrary& Library) {
     std::string text;
     WritePcbLibText(Library, text, 0, nullptr);

@@ -44,6 +44,8 @@ std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path, const TModelBu
 std::string LibraryHeaderText(TLibrary& Library);
 // A footprint's own file line ("FOOTPRINT pattern=... height=...", with its line feed) through Writer.
 void WriteFootprintLine(TFieldWriter& Writer, TLibComponent& Component);
+// The description such a line holds; raises HostError when the line is damaged.
+std::string FootprintLineDescription(std::string_view Line);
 // The primitives' file lines (each ending in a line feed) through Writer.
 void WritePrimitiveLines(const TPrimitiveList& Primitives, TFieldWriter& Writer);
 // The primitives of such lines appended to Primitives; raises HostError when a line is damaged.

@@ -31,13 +31,6 @@ TCoord ShiftCoord(TCoord Value, int64_t Delta) {
 
 namespace {
 
-// The index key of a name: letters A-Z folded as SameTextAscii compares them.
-std::string FoldedName(std::string Name) {
-    for (char& c : Name)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return Name;
-}
-
 void ShiftPoints(std::vector<TPoint>& Points, int64_t DX, int64_t DY) {
     for (TPoint& p : Points) {
         p.X = ShiftCoord(p.X, DX);
@@ -492,11 +485,6 @@ std::shared_ptr<TPrimitive> OurPrimitive(const HostRef<host::IPCB_Primitive>& Pr
 
 }  // namespace
 
-void TPrimitiveSet::Clear() {
-    FSlots.clear();
-    FCount = 0;
-}
-
 bool TPrimitiveSet::Insert(const TPrimitive* Primitive) {
     if (2 * (FCount + 1) > FSlots.size()) {
         decltype(FSlots) Old(FSlots.size() < 64 ? 128 : 2 * FSlots.size(), nullptr);
@@ -521,7 +509,7 @@ bool TPrimitiveSet::Insert(const TPrimitive* Primitive) {
 
 void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive) {
     if (!Primitive) throw HostError("AddPCBObject: no primitive given");
-    if (FSpilled) ReadBack();
+    if (FSpilled.Spool) ReadBack();
     auto ours = OurPrimitive(Primitive);
     if (!ours) throw HostError("AddPCBObject: the primitive was not made by this host");
     if (!ours->Listed) {
@@ -529,66 +517,113 @@ void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive)
         ours->Listed = true;
         // Room for a small footprint's primitives at once, not in steps of one, two, four ...
         if (FPrimitives.empty()) FPrimitives.reserve(cFirstPrimitives);
-        if (!FAdded.Empty()) FAdded.Insert(ours.get());
+        if (FAdded) FAdded->Insert(ours.get());
         FPrimitives.push_back(std::move(ours));
         return;
     }
     // A footprint of a few dozen primitives is searched directly: cheaper than a set, and it keeps
     // no set alive for each of a library's thousands of footprints.
     if (FPrimitives.size() < cSearchedPrimitives) {
-        if (!FAdded.Empty()) FAdded.Clear();
+        FAdded.reset();
         for (const auto& p : FPrimitives)
             if (p.get() == ours.get()) return;
         FPrimitives.push_back(std::move(ours));
         return;
     }
-    if (FAdded.Size() != FPrimitives.size()) {
-        FAdded.Clear();
-        for (const auto& p : FPrimitives) FAdded.Insert(p.get());
+    if (!FAdded || FAdded->Size() != FPrimitives.size()) {
+        FAdded = std::make_unique<TPrimitiveSet>();
+        for (const auto& p : FPrimitives) FAdded->Insert(p.get());
     }
-    if (FAdded.Insert(ours.get())) FPrimitives.push_back(std::move(ours));
+    if (FAdded->Insert(ours.get())) FPrimitives.push_back(std::move(ours));
 }
 
-void TComponentNameIndex::Add(const std::shared_ptr<TLibComponent>& Component) {
-    auto& Entries = FEntries[FoldedName(Component->GetState_Pattern())];
-    // An appended component comes last; a renamed one goes back to its place.
-    const auto Place = std::upper_bound(Entries.begin(), Entries.end(), Component->Sequence,
-                                        [](uint64_t Sequence, const std::shared_ptr<TLibComponent>& Entry) {
-                                            return Sequence < Entry->Sequence;
-                                        });
-    Entries.insert(Place, Component);
+namespace {
+
+// The hash of a name as the index files it: FNV-1a over its letters, A-Z folded as SameTextAscii
+// compares them.
+uint64_t FoldedNameHash(std::string_view Name) {
+    uint64_t hash = 0xCBF29CE484222325ULL;
+    for (char c : Name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    }
+    return hash;
 }
 
-std::shared_ptr<TLibComponent> TComponentNameIndex::Remove(const TLibComponent& Component,
-                                                           const std::string& Name) {
-    const auto Found = FEntries.find(FoldedName(Name));
-    if (Found == FEntries.end()) return nullptr;
-    auto& Entries = Found->second;
-    const auto Entry =
-        std::find_if(Entries.begin(), Entries.end(), [&](const auto& E) { return E.get() == &Component; });
-    if (Entry == Entries.end()) return nullptr;
-    std::shared_ptr<TLibComponent> Removed = std::move(*Entry);
-    Entries.erase(Entry);
-    if (Entries.empty()) FEntries.erase(Found);
-    return Removed;
+}  // namespace
+
+void TComponentNameIndex::Add(TLibComponent& Component) {
+    if (4 * (FCount + 1) > 3 * FSlots.size()) Grow();
+    const uint64_t hash = FoldedNameHash(Component.Pattern());
+    const size_t mask = FSlots.size() - 1;
+    size_t slot = hash & mask;
+    while (FSlots[slot].Component) slot = (slot + 1) & mask;
+    FSlots[slot] = {&Component, hash};
+    ++FCount;
 }
 
-bool TComponentNameIndex::Contains(const std::shared_ptr<TLibComponent>& Component) const {
-    const auto Found = FEntries.find(FoldedName(Component->GetState_Pattern()));
-    return Found != FEntries.end() &&
-           std::find(Found->second.begin(), Found->second.end(), Component) != Found->second.end();
+void TComponentNameIndex::Grow() {
+    std::vector<TSlot> old(FSlots.empty() ? 16 : 2 * FSlots.size());
+    old.swap(FSlots);
+    const size_t mask = FSlots.size() - 1;
+    for (const TSlot& kept : old) {
+        if (!kept.Component) continue;
+        size_t slot = kept.Hash & mask;
+        while (FSlots[slot].Component) slot = (slot + 1) & mask;
+        FSlots[slot] = kept;
+    }
 }
 
-std::shared_ptr<TLibComponent> TComponentNameIndex::First(const std::string& Name) const {
-    const auto Found = FEntries.find(FoldedName(Name));
-    return Found == FEntries.end() ? nullptr : Found->second.front();
+size_t TComponentNameIndex::Find(const TLibComponent& Component, uint64_t Hash) const {
+    if (FSlots.empty()) return 0;
+    const size_t mask = FSlots.size() - 1;
+    for (size_t slot = Hash & mask; FSlots[slot].Component; slot = (slot + 1) & mask)
+        if (FSlots[slot].Component == &Component && FSlots[slot].Hash == Hash) return slot;
+    return FSlots.size();
+}
+
+bool TComponentNameIndex::Remove(const TLibComponent& Component, std::string_view Name) {
+    size_t hole = Find(Component, FoldedNameHash(Name));
+    if (hole >= FSlots.size()) return false;
+    // Each later slot of the run moves into the hole when its home is not between the hole and
+    // itself, so that every name is still found from its home without a gap on the way.
+    const size_t mask = FSlots.size() - 1;
+    for (size_t slot = (hole + 1) & mask; FSlots[slot].Component; slot = (slot + 1) & mask) {
+        const size_t home = FSlots[slot].Hash & mask;
+        if (((slot - home) & mask) >= ((slot - hole) & mask)) {
+            FSlots[hole] = FSlots[slot];
+            hole = slot;
+        }
+    }
+    FSlots[hole] = {};
+    --FCount;
+    return true;
+}
+
+bool TComponentNameIndex::Contains(const TLibComponent& Component) const {
+    return Find(Component, FoldedNameHash(Component.Pattern())) < FSlots.size();
+}
+
+TLibComponent* TComponentNameIndex::First(std::string_view Name) const {
+    if (FSlots.empty()) return nullptr;
+    const uint64_t hash = FoldedNameHash(Name);
+    const size_t mask = FSlots.size() - 1;
+    TLibComponent* first = nullptr;
+    // Every component of a name lies in the run of slots that starts at the name's home.
+    for (size_t slot = hash & mask; FSlots[slot].Component; slot = (slot + 1) & mask) {
+        TLibComponent* candidate = FSlots[slot].Component;
+        if (FSlots[slot].Hash == hash && (!first || candidate->Sequence < first->Sequence) &&
+            SameTextAscii(candidate->Pattern(), Name))
+            first = candidate;
+    }
+    return first;
 }
 
 void TLibComponent::SetState_Pattern(const std::string& Name) {
-    const std::string OldName = std::exchange(FPattern, Name);
     OwnLineChanged();
+    const std::string OldName = std::exchange(FPattern, Name);
     if (const auto Index = NameIndex.lock())
-        if (std::shared_ptr<TLibComponent> Entry = Index->Remove(*this, OldName)) Index->Add(Entry);
+        if (Index->Remove(*this, OldName)) Index->Add(*this);
 }
 
 HostRef<host::IPCB_GroupIterator> TLibComponent::GroupIterator_Create() {
@@ -606,11 +641,11 @@ void TLibComponent::VisitPCBObjects(TPrimitiveVisit Visit, void* Context) {
 std::shared_ptr<TLibComponent> TLibComponent::Clone() const {
     auto copy = std::make_shared<TLibComponent>();
     copy->FPattern = FPattern;
-    copy->FDescription = FDescription;
+    copy->FDescription = Description();
     copy->FHeight = FHeight;
     // Written out: the copy reads the lines, and this one stays as it is.
-    if (FSpilled) {
-        copy->FPrimitives = ReadSpilledPrimitives(*FSpilled);
+    if (FSpilled.Spool) {
+        copy->FPrimitives = ReadSpilledPrimitives(FSpilled);
         return copy;
     }
     for (const auto& p : FPrimitives) {
@@ -625,7 +660,7 @@ void TLibComponent::MoveBy(int64_t DX, int64_t DY) {
 }
 
 void TLibComponent::SpillTo(const std::shared_ptr<TFootprintSpool>& Spool) {
-    if (FSpilled || FPrimitives.empty()) return;
+    if (FSpilled.Spool || FPrimitives.empty()) return;
     for (const auto& p : FPrimitives)
         if (p.use_count() > 1) return;
     // Its own line first: a save copies it with the lines while it holds, and so copies the
@@ -637,12 +672,31 @@ void TLibComponent::SpillTo(const std::shared_ptr<TFootprintSpool>& Spool) {
     FSpilled = TSpilledLines{Spool, lines, Spool->Size() - lines, lines - start};
     Spool->Appended();
     TPrimitiveList().swap(FPrimitives);
-    FAdded.Clear();
+    FAdded.reset();
+    FDescriptionOnLine = true;
+    std::string().swap(FDescription);
 }
 
 void TLibComponent::ReadBack() {
-    FPrimitives = ReadSpilledPrimitives(*FSpilled);
-    FSpilled.reset();
+    FPrimitives = ReadSpilledPrimitives(FSpilled);
+    OwnLineChanged();
+    FSpilled = {};
+}
+
+std::string TLibComponent::Description() const {
+    if (!FDescriptionOnLine) return FDescription;
+    std::string line;
+    FSpilled.Spool->Read(FSpilled.Offset - FSpilled.Header, FSpilled.Header,
+                         [&](std::string_view Piece) { line += Piece; });
+    return FootprintLineDescription(line);
+}
+
+void TLibComponent::OwnLineChanged() {
+    if (FDescriptionOnLine) {
+        FDescription = Description();
+        FDescriptionOnLine = false;
+    }
+    FSpilled.Header = 0;
 }
 
 TPrimitiveList ReadSpilledPrimitives(const TSpilledLines& Lines) {
@@ -805,7 +859,7 @@ std::optional<TFileTarget> TLibrary::BoundFile(const std::string& Path) const {
 bool TLibrary::RegisterComponent(const HostRef<host::IPCB_LibComponent>& Component) {
     auto ours = OurObject<TLibComponent>(Component);
     if (!ours) return false;
-    if (FNameIndex->Contains(ours)) return false;                     // one of ours already
+    if (FNameIndex->Contains(*ours)) return false;                    // one of ours already
     if (ours->Owner != nullptr && ours->Owner != this) return false;  // belongs to another library
     AppendComponent(ours);
     return true;
@@ -817,7 +871,7 @@ void TLibrary::AppendComponent(const std::shared_ptr<TLibComponent>& Component) 
     Component->Sequence = FNextSequence++;
     Component->NameIndex = FNameIndex;
     FComponents.push_back(Component);
-    FNameIndex->Add(Component);
+    FNameIndex->Add(*Component);
 }
 
 void TLibrary::SetState_CurrentComponent(const HostRef<host::IPCB_LibComponent>& Component) {
@@ -847,7 +901,7 @@ void TLibrary::SetCurrentComponentReference(TCoord X, TCoord Y) {
 }
 
 HostRef<host::IPCB_LibComponent> TLibrary::GetComponentByName(const std::string& Name) {
-    if (std::shared_ptr<TLibComponent> Found = FNameIndex->First(Name)) return Ref(std::move(Found));
+    if (TLibComponent* Found = FNameIndex->First(Name)) return Ref(Found->shared_from_this());
     return nullptr;
 }
 
@@ -857,7 +911,7 @@ void TLibrary::RemoveComponent(const HostRef<host::IPCB_LibComponent>& Component
     const auto Kept = std::remove(FComponents.begin(), FComponents.end(), ours);
     if (Kept != FComponents.end()) {
         FComponents.erase(Kept, FComponents.end());
-        FNameIndex->Remove(*ours, ours->GetState_Pattern());
+        FNameIndex->Remove(*ours, ours->Pattern());
         ours->NameIndex.reset();
     }
     if (FCurrent == ours) FCurrent.reset();
@@ -877,6 +931,16 @@ namespace {
 class TLoaderSaver : public host::IPCB_LibraryLoaderSaver {
 public:
     bool SaveLibrary(const HostRef<host::IPCB_Library>& Library, const std::string& FileName) override {
+        std::string Failure;
+        if (TrySaveLibrary(Library, FileName, Failure)) return true;
+        auto ours = OurObject<TLibrary>(Library);
+        if (ours && ours->ErrorSink() && !Failure.empty()) ours->ErrorSink()(Failure);
+        return false;
+    }
+
+    bool TrySaveLibrary(const HostRef<host::IPCB_Library>& Library, const std::string& FileName,
+                        std::string& Failure) override {
+        Failure.clear();
         auto ours = OurObject<TLibrary>(Library);
         if (!ours) return false;
         try {
@@ -886,7 +950,7 @@ public:
             if (Path == NormalisePath(ours->Board().GetState_FileName())) ours->Board().Changed = false;
             return true;
         } catch (const HostError& e) {
-            if (ours->ErrorSink()) ours->ErrorSink()(e.what());
+            Failure = e.what();
             return false;
         }
     }

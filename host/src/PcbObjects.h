@@ -15,7 +15,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "host/api/Pcb.h"
@@ -486,21 +485,32 @@ private:
     size_t FNext = 0;
 };
 
-// The components of a library by name, letter case folded as names are compared, each name's
-// entries in the components' order: a look-up finds the first one as a scan would. Batches ask
-// for every footprint's name, so a scan would cost the square of the footprints.
+// The components of a library by name, letter case folded as names are compared: a look-up finds
+// the first one of a name in the components' order, as a scan would. Batches ask for every
+// footprint's name, so a scan would cost the square of the footprints. One block of slots, each a
+// component and the hash of its name, and no node, key or list of its own for any name: a library
+// of many thousand footprints spends some 20 to 45 bytes a footprint on it. The components are the
+// library's; the index only points at them, and each is taken out before it goes.
 class TComponentNameIndex {
 public:
-    // Files the component under its name, at its place by Sequence.
-    void Add(const std::shared_ptr<TLibComponent>& Component);
-    // The entry taken out, or null when the component is not filed under Name.
-    std::shared_ptr<TLibComponent> Remove(const TLibComponent& Component, const std::string& Name);
-    bool Contains(const std::shared_ptr<TLibComponent>& Component) const;
-    // The first component of that name, or null.
-    std::shared_ptr<TLibComponent> First(const std::string& Name) const;
+    // Files the component under its name.
+    void Add(TLibComponent& Component);
+    // False when the component is not filed under Name.
+    bool Remove(const TLibComponent& Component, std::string_view Name);
+    bool Contains(const TLibComponent& Component) const;
+    // The first component of that name by Sequence, or null.
+    TLibComponent* First(std::string_view Name) const;
 
 private:
-    std::unordered_map<std::string, std::vector<std::shared_ptr<TLibComponent>>> FEntries;
+    struct TSlot {
+        TLibComponent* Component = nullptr;  // null: free
+        uint64_t Hash = 0;
+    };
+    // The slot of Component filed under a name of that hash, or the size of FSlots.
+    size_t Find(const TLibComponent& Component, uint64_t Hash) const;
+    void Grow();
+    std::vector<TSlot> FSlots;  // a power of two of them, at most three quarters in use
+    size_t FCount = 0;
 };
 
 // The primitives of a large component, each once, by their addresses: open addressing in one
@@ -508,8 +518,6 @@ private:
 class TPrimitiveSet {
 public:
     size_t Size() const { return FCount; }
-    bool Empty() const { return FCount == 0; }
-    void Clear();
     // True when Primitive was not in the set.
     bool Insert(const TPrimitive* Primitive);
 
@@ -569,7 +577,7 @@ private:
     uint64_t FWindowStart = 0;
 };
 
-// Where a component's primitives were written out to.
+// Where a component's primitives were written out to; no Spool while they are in memory.
 struct TSpilledLines {
     std::shared_ptr<TFootprintSpool> Spool;
     uint64_t Offset = 0, Bytes = 0;
@@ -578,18 +586,23 @@ struct TSpilledLines {
     uint64_t Header = 0;
 };
 
+// A footprint. Once written out (SpillTo) it keeps in memory only its name, height and place in
+// the spool: its primitives and its description, which its own line there holds, are read back
+// when asked for. A library of many thousand footprints holds little more than their names.
 class TLibComponent : public host::IPCB_LibComponent, public std::enable_shared_from_this<TLibComponent> {
 public:
     // The name of a component in a library is filed anew in the library's name index.
     void SetState_Pattern(const std::string& Name) override;
     std::string GetState_Pattern() override { return FPattern; }
+    const std::string& Pattern() const { return FPattern; }
     void SetState_Board(const HostRef<host::IPCB_Board>& Board) override { FBoard = Board; }
     HostRef<host::IPCB_Board> GetState_Board() override { return FBoard; }
     void SetState_Description(const std::string& Text) override {
+        FDescriptionOnLine = false;
         FDescription = Text;
         OwnLineChanged();
     }
-    std::string GetState_Description() override { return FDescription; }
+    std::string GetState_Description() override { return Description(); }
     void SetState_Height(TCoord Height) override {
         FHeight = Height;
         OwnLineChanged();
@@ -602,7 +615,7 @@ public:
 
     // Read back first when they were written out.
     TPrimitiveList& Primitives() {
-        if (FSpilled) ReadBack();
+        if (FSpilled.Spool) ReadBack();
         return FPrimitives;
     }
     // A deep copy: pattern, description, height and copies of every primitive; no board, no library.
@@ -614,7 +627,7 @@ public:
     // them back. A finished footprint of a library is written out so.
     void SpillTo(const std::shared_ptr<TFootprintSpool>& Spool);
     // Where the primitives are while written out; null while they are in memory.
-    const TSpilledLines* SpilledLines() const { return FSpilled ? &*FSpilled : nullptr; }
+    const TSpilledLines* SpilledLines() const { return FSpilled.Spool ? &FSpilled : nullptr; }
 
     TLibrary* Owner = nullptr;  // the library it is registered in
     // While it is one of a library's components: that library's name index and its place there.
@@ -624,6 +637,7 @@ public:
 private:
     std::string FPattern, FDescription;
     TCoord FHeight = 0;
+    bool FDescriptionOnLine = false;  // FDescription is let go: the own line written out holds it
     HostRef<host::IPCB_Board> FBoard;
     TPrimitiveList FPrimitives;
     // The primitives already added, so that adding one stays constant time however many the
@@ -631,13 +645,13 @@ private:
     // Only components of cSearchedPrimitives or more have one.
     static constexpr size_t cSearchedPrimitives = 64;
     static constexpr size_t cFirstPrimitives = 16;
-    TPrimitiveSet FAdded;
-    std::optional<TSpilledLines> FSpilled;
+    std::unique_ptr<TPrimitiveSet> FAdded;
+    TSpilledLines FSpilled;
     void ReadBack();
-    // The own line written out with the primitives no longer says what the component does.
-    void OwnLineChanged() {
-        if (FSpilled) FSpilled->Header = 0;
-    }
+    std::string Description() const;
+    // The own line written out with the primitives no longer says what the component does: the
+    // description comes back into memory first.
+    void OwnLineChanged();
 };
 
 // The primitives written out to Lines, read back as new primitives.

@@ -163,9 +163,9 @@ protected:
         const auto& Files = Manager->BatchReport().InputFiles();
         auto It = Files.find(File);
         if (It == Files.end()) return Lines;
-        for (const auto& [Label, Detail] : It->second->PackageDetails)
+        for (const auto& [Key, Detail] : It->second->PackageDetails)
             for (const std::string_view Message : Detail.Messages)
-                Lines.push_back(Label + ": " + std::string(Message));
+                Lines.push_back(Key.Label + ": " + std::string(Message));
         return Lines;
     }
     const TInputFileDetail* FileRow(const std::string& File) const {
@@ -705,6 +705,51 @@ TEST_F(BatchManagerTest, ARowShorterThanItsHeaderSaysSoOnce) {
     EXPECT_EQ(FileRow(File)->ErrorCount, 1);
 }
 
+// Catches values past the header's last field read without a word (a row one column out), the
+// empty values a spreadsheet writes at a row's end warned of, and a long row refused for its length.
+TEST_F(BatchManagerTest, ARowLongerThanItsHeaderIsWarnedAndStillMade) {
+    const auto Ending = [](const std::string& ARow, const std::string& AEnd) {
+        return ARow.substr(0, ARow.size() - 1) + AEnd + "\n";
+    };
+    const std::string File =
+        List("long.csv", cSoicHeader + Ending(Row("Long"), ",extra,9.99") + Ending(Row("Padded"), ",,,") +
+                             Ending(Row("Bad", "Acme", "Lib", "abc"), ",extra"));
+    Run({File});
+    EXPECT_EQ(ComponentNames(Out() + "long.PcbLib"), (std::vector<std::string>{"Long", "Padded"}));
+    const std::vector<std::string> Lines = Details(File);
+    ASSERT_EQ(Lines.size(), 3u) << ::testing::PrintToString(Lines);
+    EXPECT_EQ(Lines[0],
+              "Package #   1 (Long): Warning: Row 3 has 24 values but the header names 22 fields: the values "
+              "after the last field, \"AbsentPins\", are not read");
+    EXPECT_TRUE(Lines[1].starts_with("Package #   3 (Bad): Error: ")) << Lines[1];
+    EXPECT_EQ(Lines[2],
+              "Package #   3 (Bad): Warning: Row 5 has 23 values but the header names 22 fields: the values "
+              "after the last field, \"AbsentPins\", are not read");
+}
+
+// Catches messages ordered by the text of their labels, which puts "Package #10000" before
+// "Package #9999": the report and the console follow the rows by number.
+TEST_F(BatchManagerTest, MessagesFollowTheRowsByNumber) {
+    constexpr int cRows = 10001;
+    std::string Text = cSoicHeader;
+    for (int Number = 1; Number <= cRows; ++Number)
+        Text += Row("R" + std::to_string(Number), "Acme", "Lib", "abc");
+    const std::string File = List("many.csv", Text);
+    Run({File});
+    std::vector<std::string> Labels;  // each package's, in the report's order
+    for (const std::string& Line : Details(File)) {
+        const std::string Label = Line.substr(0, Line.find("): ") + 1);
+        if (Labels.empty() || Labels.back() != Label) Labels.push_back(Label);
+    }
+    std::vector<std::string> Expected;
+    for (int Number = 1; Number <= cRows; ++Number) {
+        const std::string Digits = std::to_string(Number);
+        Expected.push_back("Package #" + std::string(Digits.size() < 4 ? 4 - Digits.size() : 0, ' ') +
+                           Digits + " (R" + Digits + ")");
+    }
+    EXPECT_EQ(Labels, Expected);
+}
+
 // Catches a quoted value with a line break (a spreadsheet cell of two lines) making footprints of
 // the halves of its row: the lines are refused on their row, naming them and the field, and the
 // rows before and after keep their numbers and their footprints.
@@ -868,9 +913,9 @@ TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
                   Package + "An earlier run had moved an old copy of the PcbLib " + Library + " aside to \"" +
                       Out() + "lib.PcbLib (1).previous\"; it was removed"}));
     std::vector<TBatchMessage> Messages;
-    for (const auto& [Label, Detail] : FileRow(File)->PackageDetails)
+    for (const auto& [Key, Detail] : FileRow(File)->PackageDetails)
         for (const std::string_view Text : Detail.Messages)
-            Messages.push_back({File, Label, eWarning, std::string(Text)});
+            Messages.push_back({File, Key.Label, eWarning, std::string(Text)});
     std::vector<std::string> Lines;
     for (const TBatchMessageLine& Line : BatchMessageLines(Messages)) Lines.push_back(Line.Text);
     for (const std::string& Twice : {InFolder, Saving})

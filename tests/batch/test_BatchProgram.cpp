@@ -3,6 +3,7 @@
 // refusing an oversized workbook or list in little memory.
 #include <gtest/gtest.h>
 #include <locale.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -101,6 +102,17 @@ protected:
     }
     TProgramResult Batch(const std::string& AParameters, const std::string& AKillAt = "") {
         return Host(BatchArgs(AParameters), AKillAt);
+    }
+    // A batch under a file size limit of 4 kB (ulimit -f) that holds for the host alone: its
+    // stdout and stderr go on through pipes, which no such limit holds, to the files that keep
+    // them. SIGXFSZ keeps its default, which ends the process: the run itself must ignore it.
+    TProgramResult BatchUnderFileSizeLimit(const std::string& AParameters) {
+        std::vector<std::string> Args = {
+            "-c",
+            "set -o pipefail; { ( ulimit -f 4; exec \"$0\" \"$@\" ) 2>&1 1>&3 3>&- | cat >&2; } 3>&1 | cat",
+            TESSALY_HOST_EXE};
+        for (const std::string& Arg : BatchArgs(AParameters)) Args.push_back(Arg);
+        return RunProgram("/bin/bash", Args, Environment(), true);
     }
     // A batch that stands at AWaitAt, once there, until Release.
     std::unique_ptr<TRunningProgram> StartBatch(const std::vector<std::string>& AArgs,
@@ -347,17 +359,14 @@ TEST_F(BatchProgramTest, AFileSizeLimitIsAMessage) {
         }
         const std::string Before = Existing ? FileBytes(Library) : std::string();
         WriteBytes(List, SoicList("Big", 40));
-        std::vector<std::string> Args = {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"", TESSALY_HOST_EXE};
-        for (const std::string& Arg : BatchArgs("ReportEnabled=False")) Args.push_back(Arg);
-        const TProgramResult Result = RunProgram("/bin/sh", Args, Environment());
-        EXPECT_EQ(Result.ExitCode, 1) << Result.Output;
-        EXPECT_NE(Result.Output.find("Cannot write \"" + Library + "\": File too large"), std::string::npos)
-            << Result.Output;
-        EXPECT_EQ(Result.Output.find(".tsy-"), std::string::npos) << Result.Output;
-        // Each row is named, though the run let it go once its footprint was made. (The limit holds
-        // for the captured output too: the first rows only.)
-        for (const std::string& Name : Names("Big", 5))
-            EXPECT_NE(Result.Output.find("(" + Name + "): The PcbLib \"" + Library + "\" could not be saved"),
+        const TProgramResult Result = BatchUnderFileSizeLimit("ReportEnabled=False");
+        EXPECT_EQ(Result.ExitCode, 1) << Result.Errors;
+        EXPECT_NE(Result.Errors.find("Cannot write \"" + Library + "\": File too large"), std::string::npos)
+            << Result.Errors;
+        EXPECT_EQ(Result.Errors.find(".tsy-"), std::string::npos) << Result.Errors;
+        // Each row is named, though the run let it go once its footprint was made.
+        for (const std::string& Name : Names("Big", 40))
+            EXPECT_NE(Result.Errors.find("(" + Name + "): The PcbLib \"" + Library + "\" could not be saved"),
                       std::string::npos)
                 << Name;
         EXPECT_EQ(FilesIn(Out),
@@ -367,6 +376,117 @@ TEST_F(BatchProgramTest, AFileSizeLimitIsAMessage) {
             EXPECT_EQ(FileBytes(Library), Before);
         }
     }
+}
+
+// The lines of a program's output.
+std::vector<std::string> LinesOf(const std::string& AText) {
+    std::vector<std::string> Lines;
+    for (size_t Start = 0; Start < AText.size();) {
+        const size_t End = std::min(AText.find('\n', Start), AText.size());
+        Lines.push_back(AText.substr(Start, End - Start));
+        Start = End + 1;
+    }
+    return Lines;
+}
+
+// The place of the first line from AFrom on that holds AText, or npos.
+size_t LineWith(const std::vector<std::string>& ALines, const std::string& AText, size_t AFrom = 0) {
+    for (size_t I = AFrom; I < ALines.size(); ++I)
+        if (ALines[I].find(AText) != std::string::npos) return I;
+    return std::string::npos;
+}
+
+// Catches a library or report that fails late in a run taking the run's messages and summary with
+// it (the command "stopped on an error", no more), or failing without the system's reason: under
+// a file size limit every row's line and the summary are said, and then each failure, naming its
+// file and why; the run's last line says why it failed, it exits 1, and the old library stays.
+TEST_F(BatchProgramTest, ALateFailureSaysWhyAfterEveryRowAndTheSummary) {
+    constexpr int cRows = 40;
+    std::string Refused = SoicList("Bad", cRows);
+    for (size_t At = Refused.find(",1.27,"); At != std::string::npos; At = Refused.find(",1.27,", At))
+        Refused.replace(At, 6, ",abc,");
+    const std::string Report =
+        "The batch report could not be written to \"" + Out + "/Tessaly - Batch Report ";
+    const struct {
+        const char* Label;
+        std::string List;
+        std::string Prefix;  // of each row's name
+        std::string RowText;
+        std::vector<std::string> Failures;  // the lines after the rows', in order
+    } Cases[] = {
+        {"the report", Refused, "Bad", "Invalid quantity \"abc\" in Real field \"Pitch\"", {Report}},
+        {"a library and the report",
+         SoicList("Big", cRows),
+         "Big",
+         "The PcbLib \"" + Library + "\" could not be saved",
+         {"Cannot write \"" + Library + "\": File too large", Report}},  // the host's text
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        fs::remove_all(Out);
+        WriteBytes(List, SoicList("Old", 1));
+        ASSERT_EQ(Batch("ReportEnabled=False").ExitCode, 0);
+        const std::string Old = FileBytes(Library);
+        WriteBytes(List, Case.List);
+        const TProgramResult Result = BatchUnderFileSizeLimit("OpenReport=False");
+        EXPECT_EQ(Result.ExitCode, 1) << Result.Errors;
+        const std::vector<std::string> Errors = LinesOf(Result.Errors);
+        size_t Last = 0;
+        for (const std::string& Name : Names(Case.Prefix, cRows)) {
+            const size_t Line = LineWith(Errors, "(" + Name + "): " + Case.RowText);
+            EXPECT_NE(Line, std::string::npos) << Name << "\n" << Result.Errors;
+            if (Line != std::string::npos) Last = std::max(Last, Line);
+        }
+        EXPECT_NE(Result.Output.find("[Summary] Batch: 0 footprint(s) written into 0 PcbLib file(s); 0 fatal "
+                                     "error(s), "),
+                  std::string::npos)
+            << Result.Output;
+        for (const std::string& Failure : Case.Failures) {
+            Last = LineWith(Errors, Failure, Last + 1);
+            ASSERT_NE(Last, std::string::npos) << Failure << "\n" << Result.Errors;
+        }
+        EXPECT_TRUE(Errors[Last].starts_with("[Error] " + Report)) << Errors[Last];
+        EXPECT_TRUE(Errors[Last].ends_with(".xml\": File too large")) << Errors[Last];
+        ASSERT_EQ(Last + 2, Errors.size()) << Result.Errors;
+        EXPECT_EQ(Errors.back(), "tessaly-host: the command \"BatchPCBLibCreate\" failed: " +
+                                     Errors[Last].substr(std::string("[Error] ").size()) + " (0x8000FFFF)");
+        EXPECT_EQ(FileBytes(Library), Old);
+        EXPECT_EQ(FilesIn(Out), std::vector<std::string>{"lib.PcbLib"});
+    }
+}
+
+// Catches a library or report that cannot be written into the output folder failing without the
+// system's reason: each names its file and "Permission denied" after the rows and the summary.
+// Root, whom no mode keeps out, runs the host without its capabilities.
+TEST_F(BatchProgramTest, AnOutputFolderTheUserMayNotWriteIsNamedWithTheReason) {
+    const bool Root = ::geteuid() == 0;
+    if (Root && !fs::exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "root, whom no folder mode keeps out, needs setpriv to run the host without its "
+                        "capabilities";
+    WriteBytes(List, SoicList("A", 2));
+    fs::create_directories(Out);
+    fs::permissions(Out, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    std::vector<std::string> Args = BatchArgs("OpenReport=False");
+    std::string Program = TESSALY_HOST_EXE;
+    if (Root) {
+        Program = "/usr/bin/setpriv";
+        Args.insert(Args.begin(), {"--bounding-set=-all", "--inh-caps=-all", TESSALY_HOST_EXE});
+    }
+    const TProgramResult Result = RunProgram(Program, Args, Environment(), true);
+    fs::permissions(Out, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(Result.ExitCode, 1) << Result.Errors;
+    const std::vector<std::string> Errors = LinesOf(Result.Errors);
+    const size_t Row = LineWith(Errors, "(A2): The PcbLib \"" + Library + "\" could not be saved");
+    ASSERT_NE(Row, std::string::npos) << Result.Errors;
+    const size_t Saved = LineWith(Errors, "\"" + Library + "\": Permission denied", Row + 1);
+    EXPECT_NE(Saved, std::string::npos) << Result.Errors;
+    const size_t Report =
+        LineWith(Errors, "[Error] The batch report could not be written to \"" + Out, Row + 1);
+    ASSERT_NE(Report, std::string::npos) << Result.Errors;
+    EXPECT_TRUE(Errors[Report].ends_with(".xml\": Permission denied")) << Errors[Report];
+    EXPECT_EQ(Report + 2, Errors.size()) << Result.Errors;
+    EXPECT_TRUE(FilesIn(Out).empty()) << ::testing::PrintToString(FilesIn(Out));
 }
 
 // Catches a stop in the middle of a library putting the footprints made so far in place of a

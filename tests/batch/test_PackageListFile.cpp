@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/PackageListFileFactory.h"
@@ -265,13 +267,19 @@ struct TFailureCase {
     int32_t ID;
     std::string Text;     // "%FILE%" stands for the file name
     bool ProbeFindsType;  // the probe stops after the package type
+    const char* ProbeType = "SOIC";
 };
 
 // Catches a wrong code or text for any load failure, rows or a type left behind by a failed load,
-// and a probe that checks more (or less) than the type.
+// a probe that checks more (or less) than the type, and a list that begins with its field names
+// told that a field name is missing or repeated, where what is missing is the family's line.
 TEST(PackageListFileCSV, EveryFailureHasItsCodeAndText) {
     const std::string NoPackageType =
         "No package type found in file: its first line names the family (such as SOIC) in its first value";
+    const std::string NoFamilyLine =
+        "No package family line in file \"%FILE%\": its first line must name the package family (such as "
+        "SOIC), but it holds 4 values beginning \"Name\", \"Pitch\", \"Note\", which read as the field "
+        "names; put the family on a line of its own above them";
     const std::vector<TFailureCase> Cases = {
         {"empty file", "", 5, "No packages found in file", false},
         {"type and names only", "SOIC\nName\n", 5, "No packages found in file", false},
@@ -282,6 +290,11 @@ TEST(PackageListFileCSV, EveryFailureHasItsCodeAndText) {
         {"comma ending the names", "SOIC\nName,\nA\n", 7, "Missing 1 or more field names", true},
         {"blank names line", "SOIC\n\nA\n", 7, "Missing 1 or more field names", true},
         {"repeated name", "SOIC\nName,Pitch,Name\nA\n", 8, "Found duplicate Field Name \"Name\"", true},
+        {"names first, a package with an empty value", "Name,Pitch,Note,Code\nA,1.27,,C\nB\n", 6,
+         NoFamilyLine, true, "Name"},
+        {"names first, a package with a repeated value", "Name,Pitch,Note,Code\nA,1.27,1.27,C\nB\n", 6,
+         NoFamilyLine, true, "Name"},
+        {"a note beside the family", "SOIC,note\nName,,Pitch\nA\n", 7, "Missing 1 or more field names", true},
         {"line break in a note after the type", "SOIC,\"note\nmore\"\nName\nA\n", 4,
          "File \"%FILE%\": a quoted value on line 1 holds a line break and runs on to line 2; the package "
          "type and the field names must each fit on their line",
@@ -318,12 +331,45 @@ TEST(PackageListFileCSV, EveryFailureHasItsCodeAndText) {
         std::string Type = "stale";
         EXPECT_EQ(File.GetState_PackageTypeFromFile(&ProbeMessages, FileName, Type), Case.ProbeFindsType);
         if (Case.ProbeFindsType) {
-            EXPECT_EQ(Type, "SOIC");
+            EXPECT_EQ(Type, Case.ProbeType);
             EXPECT_EQ(ProbeMessages.MessageItemCount(), 0);
         } else {
             ExpectOneFatal(ProbeMessages, Case.ID, WithFile(Case.Text, FileName));
         }
     }
+}
+
+// Catches values past the header's last field read without a word, the empty values a
+// spreadsheet writes at a row's end taken for more, and a long row counted wrong or its fields
+// shifted.
+TEST(PackageListFileCSV, ARowWithValuesPastItsHeaderIsNoted) {
+    const struct {
+        const char* Row;  // under the fields Name, Pitch, Note
+        size_t Values;    // the row's values up to its last non-empty one, when past the header
+    } Cases[] = {
+        {"A,1,n", 0},   {"A,1,n,,,", 0},   {"A,1,n,\"\"", 0},    {"A,1", 0},
+        {"A,1,n,x", 4}, {"A,1,n,,x,,", 5}, {"A,1,n,\"x,y\"", 4}, {",,,,,,z", 7},
+    };
+    std::string Text = "SOIC\nName,Pitch,Note\n";
+    for (const auto& Case : Cases) Text += std::string(Case.Row) + "\n";
+    TScratchFolder Folder;
+    TMessageManager Messages;
+    TPackageListFile_CSV File;
+    ASSERT_TRUE(File.LoadFromFile(&Messages, Folder.Write("list.csv", Text)));
+    EXPECT_EQ(Messages.MessageItemCount(), 0);
+    std::vector<std::string> Expected;
+    for (size_t Row = 0; Row < std::size(Cases); ++Row)
+        if (Cases[Row].Values > 0)
+            Expected.push_back(std::to_string(Row + 1) + ": " + std::to_string(Cases[Row].Values) + " of 3");
+    std::vector<std::string> Long;
+    for (const TLongRow& Row : File.LongRows())
+        Long.push_back(std::to_string(Row.PackageNumber) + ": " + std::to_string(Row.Values) + " of " +
+                       std::to_string(Row.Fields));
+    EXPECT_EQ(Long, Expected);
+    // A long row keeps the values of its fields.
+    for (const auto& [Name, Value] :
+         {std::pair{"Name", "A"}, std::pair{"Pitch", "1"}, std::pair{"Note", "n"}})
+        EXPECT_EQ(ValueOf(File.GetPackage(5), Name), Value) << Name;
 }
 
 // Catches a missing file read as empty, and a probe that complains about one.

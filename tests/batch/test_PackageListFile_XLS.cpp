@@ -278,6 +278,28 @@ TEST(PackageListFileXLS, TheChildsStreamIsCheckedAndBounded) {
     }
 }
 
+// Catches a cell past the header's last named column read without a word, as a CSV row's value
+// past its header is noted, and cells that are no values (empty, or under a column without a name
+// inside the header) taken for such.
+TEST(PackageListFileXLS, ARowWithValuesPastItsHeaderIsNoted) {
+    TSnapshot Sheet;
+    Sheet.Sheet(6, 6).Cell(0, 0, "SOIC").Cell(1, 0, "Name").Cell(1, 2, "Pitch");
+    Sheet.Cell(2, 0, "A").Cell(2, 1, "between").Cell(2, 2, "1.27").Cell(2, 3, "");  // within the header
+    Sheet.Cell(3, 0, "B").Cell(3, 2, "0.65").Cell(3, 4, "extra");                   // past it
+    Sheet.Cell(5, 5, "far");                                                        // past it alone
+    TPackageListFile_XLS File;
+    TMessageManager Messages;
+    ASSERT_TRUE(File.LoadFromSnapshot(&Messages, "list.xls", Sheet.End().Bytes()))
+        << Messages.GetLastMessage();
+    EXPECT_EQ(NumbersOf(File), (std::vector<int>{1, 2, 4}));
+    std::vector<std::string> Long;
+    for (const TLongRow& Row : File.LongRows())
+        Long.push_back(std::to_string(Row.PackageNumber) + ": " + std::to_string(Row.Values) + " of " +
+                       std::to_string(Row.Fields));
+    EXPECT_EQ(Long, (Strings{"2: 5 of 3", "4: 6 of 3"}));
+    EXPECT_EQ(ValueOf(File.GetPackage(1), "Pitch"), "0.65");
+}
+
 // Catches cell addresses in messages that are off by one or wrong past column Z.
 TEST(PackageListFileXLS, ColumnNamesFollowTheSheetLetters) {
     EXPECT_EQ(TPackageListFile_XLS::ColumnName(0), "A");

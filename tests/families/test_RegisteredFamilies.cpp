@@ -696,10 +696,10 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
 }
 
 // Catches a footprint written without a word whose name and description count other pads than it
-// has (a trimmed lead that names no lead, counted out all the same; a grid of more balls than the
-// ball count), or whose silkscreen bracket had no room between the lead pads and the tab pad, and
-// such a warning for a row whose footprint is as its name says. The messages name the row's columns
-// that made the fault.
+// has (a grid of more balls than the ball count), or whose silkscreen bracket had no room between
+// the lead pads and the tab pad, and such a warning for a row whose footprint is as its name says
+// (a DPAK whose trimmed lead names no lead). The messages name the row's columns that made the
+// fault.
 TEST_F(RegisteredFamiliesTest, DrawnFootprintsAreWhatTheirNamesSay) {
     ASSERT_TRUE(Library);
     const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
@@ -715,9 +715,9 @@ TEST_F(RegisteredFamiliesTest, DrawnFootprintsAreWhatTheirNamesSay) {
         std::map<std::string, std::string> Values;
         std::string Warning;  // the row's one warning of what was drawn, or none
     } Cases[] = {
-        {"DPAK",
-         {{"TrimmedPins", "9"}},
-         "was drawn, but it has 4 pads, although its name counts 3 (columns PinCount, TrimmedPins)"},
+        // A trimmed lead that names no lead trims nothing, and the name counts every lead (that
+        // entry has a warning of its own, not one of what was drawn).
+        {"DPAK", {{"TrimmedPins", "9"}}, ""},
         {"DPAK", {{"TrimmedPins", ""}}, ""},
         {"BGA",
          {{"Rows", "9"}, {"Columns", "9"}, {"Nmax", "81"}},
@@ -783,6 +783,119 @@ TEST_F(RegisteredFamiliesTest, OddPinCountsPutTheExtraPadInTheSecondRow) {
             EXPECT_NEAR(First.Y - Pad.Y, (FirstRow ? Pin - 1 : N - Pin) * Pitch, 1e-6L);
         }
     }
+}
+
+// The pads of the footprint Name in Library, each as its name, centre and size.
+std::vector<std::string> PadsAt(const host::HostRef<host::IPCB_Library>& Library, const std::string& Name) {
+    std::vector<std::string> Pads;
+    for (const test::TPadSeen& Pad :
+         test::Inspect(Library->GetComponentByName(Name), test::eThroughHolePads).PadList)
+        Pads.push_back(Pad.Name + " " + FloatToStr(Pad.X) + "," + FloatToStr(Pad.Y) + " " +
+                       FloatToStr(Pad.XSize) + "x" + FloatToStr(Pad.YSize));
+    return Pads;
+}
+
+// Catches a pin list entry that names no pin of the package taken without a word, or taken as
+// a pin: text, 0, a number past the count (the thermal pad's, a mounting hole's), "2;7" where
+// only commas and blanks separate, and "05" where only the exact text names pin 5 are each warned
+// naming the column and the entry, and draw the pads of the row without a list; a pin that exists
+// ("2") leaves its pad out unwarned. Every family whose list has "AbsentPins" or "TrimmedPins".
+TEST_F(RegisteredFamiliesTest, PinListEntriesNamingNoPinAreWarnedAndLeaveNothingOut) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    std::vector<std::string> Covered;
+    for (const auto& [PackageType, Example] : Examples) {
+        const char* Column = Example->FindValue("TrimmedPins")  ? "TrimmedPins"
+                             : Example->FindValue("AbsentPins") ? "AbsentPins"
+                                                                : nullptr;
+        if (Column == nullptr) continue;
+        SCOPED_TRACE(PackageType);
+        Covered.push_back(PackageType);
+        int32_t Pins = 0;
+        ASSERT_TRUE(Example->GetState_ValueAsInteger(nullptr, "PinCount", Pins, true));
+        if (std::string_view(Column) == "TrimmedPins") --Pins;  // the list counts the tab
+        const auto Make = [&, &Example = Example](const std::string& List, TMessageManager& Messages) {
+            EXPECT_TRUE(Write(PackageType, *With(*Example, Column, List), Messages))
+                << ::testing::PrintToString(test::MessageTexts(Messages));
+            EXPECT_EQ(Messages.ErrorCount(), 0) << ::testing::PrintToString(test::MessageTexts(Messages));
+            return PadsAt(Library, "ROW-" + IntToStr(Written));
+        };
+        TMessageManager NoneMessages;
+        const std::vector<std::string> None = Make("", NoneMessages);
+        for (const std::string& Entry : {std::string("abc"), std::string("0"), std::string("05"),
+                                         IntToStr(Pins + 1), std::string("2;7")}) {
+            SCOPED_TRACE(Entry);
+            TMessageManager Messages;
+            EXPECT_EQ(Make(Entry, Messages), None);
+            EXPECT_TRUE(AnyMessageHolds(
+                test::MessageTexts(Messages),
+                {"Warning: Field \"" + std::string(Column) + "\": \"" + Entry + "\" names no "}))
+                << ::testing::PrintToString(test::MessageTexts(Messages));
+        }
+        TMessageManager Messages;
+        const auto NamedTwo = [](const std::vector<std::string>& Pads) {
+            return std::count_if(Pads.begin(), Pads.end(),
+                                 [](const std::string& Pad) { return Pad.starts_with("2 "); });
+        };
+        const std::vector<std::string> WithoutPin2 = Make("2", Messages);
+        EXPECT_EQ(WithoutPin2.size() + 1, None.size());
+        EXPECT_EQ(NamedTwo(WithoutPin2) + 1, NamedTwo(None));
+        EXPECT_FALSE(AnyMessageHolds(test::MessageTexts(Messages), {"names no "}));
+    }
+    EXPECT_EQ(Covered.size(), 14u) << ::testing::PrintToString(Covered);
+}
+
+// Catches an entry checked against positions rather than the pin numbers a pin order gives them:
+// with pin 8 renamed 9, "9" leaves a pad out unwarned and "8" names no pin.
+TEST_F(RegisteredFamiliesTest, PinListEntriesNamePinsByThePinOrder) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    const TPackage& Example = *Examples.at("SOIC");
+    for (const auto& [Entry, Warned] : {std::pair{"9", false}, std::pair{"8", true}}) {
+        SCOPED_TRACE(Entry);
+        TMessageManager Messages;
+        ASSERT_TRUE(Write("SOIC", *With(Example, {{"PinOrder", "1,2,3,4,5,6,7,9"}, {"AbsentPins", Entry}}),
+                          Messages));
+        EXPECT_EQ(PadsAt(Library, "ROW-" + IntToStr(Written)).size(), Warned ? 8u : 7u);
+        EXPECT_EQ(
+            AnyMessageHolds(test::MessageTexts(Messages), {"\"" + std::string(Entry) + "\" names no pin"}),
+            Warned);
+    }
+}
+
+// Catches a density level read its family's own way: "n" naming the footprint "n" or drawing it
+// otherwise than "N", and "abc" taken as some level. Every family whose list has the column
+// names and draws "n" as "N" and refuses "abc" naming the column and what it takes.
+TEST_F(RegisteredFamiliesTest, DensityLevelsAreReadInEitherCaseAndOtherTextRefused) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    size_t Covered = 0;
+    for (const auto& [PackageType, Example] : Examples) {
+        if (!Example->FindValue("DensityLevel")) continue;
+        SCOPED_TRACE(PackageType);
+        ++Covered;
+        const auto Named = [&, &Example = Example](const std::string& Level) {
+            std::unique_ptr<TGeneratorController> Controller =
+                CreateGeneratorController(nullptr, PackageType);
+            EXPECT_TRUE(
+                Controller->FillGeneratorFromPackage(nullptr, *With(*Example, "DensityLevel", Level)));
+            Controller->Generator()->CalculateEverything();
+            return Controller->Generator()->Footprint() + " / " + Controller->Generator()->Desc();
+        };
+        EXPECT_EQ(Named("n"), Named("N"));
+        TMessageManager Capital, Small;
+        ASSERT_TRUE(Write(PackageType, *With(*Example, "DensityLevel", "N"), Capital));
+        const std::vector<std::string> CapitalPads = PadsAt(Library, "ROW-" + IntToStr(Written));
+        ASSERT_TRUE(Write(PackageType, *With(*Example, "DensityLevel", "n"), Small));
+        EXPECT_EQ(PadsAt(Library, "ROW-" + IntToStr(Written)), CapitalPads);
+
+        TMessageManager Messages;
+        EXPECT_FALSE(Write(PackageType, *With(*Example, "DensityLevel", "abc"), Messages));
+        EXPECT_TRUE(AnyMessageHolds(test::MessageTexts(Messages),
+                                    {"Error: ", "\"abc\"", "\"DensityLevel\"", "expected M, N or L"}))
+            << ::testing::PrintToString(test::MessageTexts(Messages));
+    }
+    EXPECT_EQ(Covered, 30u);
 }
 
 struct TNamedValueCase {

@@ -352,6 +352,48 @@ TEST_F(PcbLibFormatTest, FootprintsChangedAfterTheyWereWrittenOutAreSavedAsTheyA
     EXPECT_NE(saved.find("FOOTPRINT pattern=\"Renamed\""), std::string::npos);
 }
 
+// Catches the description of a footprint written out lost, taken from another footprint or
+// garbled once only its own line in the spool holds it: when asked, after a rename or a new height
+// (which make that line stale), after its primitives were read back, and in a copy.
+TEST_F(PcbLibFormatTest, AWrittenOutFootprintKeepsItsDescription) {
+    AppendCopies(1500);
+    const auto all = Library->Components();
+    std::vector<std::string> descriptions;
+    for (size_t i = 0; i < all.size(); ++i) {
+        descriptions.push_back("Footprint " + std::to_string(i) + ", \"quoted\" \\ and\ttabbed");
+        all[i]->SetState_Description(descriptions.back());
+    }
+    for (const auto& component : all) Library->SetState_CurrentComponent(Ref(component));
+    std::vector<size_t> spilled;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i]->SpilledLines()) spilled.push_back(i);
+    ASSERT_GT(spilled.size(), 100u);  // in the spool's file and in its memory
+
+    const struct {
+        const char* Change;
+        void (*Apply)(TLibComponent&);
+    } cases[] = {
+        {"none", [](TLibComponent&) {}},
+        {"renamed", [](TLibComponent& C) { C.SetState_Pattern(C.GetState_Pattern() + "-renamed"); }},
+        {"new height", [](TLibComponent& C) { C.SetState_Height(C.GetState_Height() + 1); }},
+        {"read back", [](TLibComponent& C) { ASSERT_FALSE(C.Primitives().empty()); }},
+    };
+    // Each case on a footprint whose lines are in the spool's file, and on one still in its memory.
+    for (size_t c = 0; c < std::size(cases); ++c)
+        for (const size_t i : {spilled[1 + c], spilled[spilled.size() - 2 - c]}) {
+            SCOPED_TRACE(std::string(cases[c].Change) + ", footprint " + std::to_string(i));
+            cases[c].Apply(*all[i]);
+            EXPECT_EQ(all[i]->GetState_Description(), descriptions[i]);
+            EXPECT_EQ(all[i]->Clone()->GetState_Description(), descriptions[i]);
+        }
+    const std::string path = Folder.File("described.PcbLib");
+    SavePcbLibFile(*Library, path);
+    const auto loaded = LoadPcbLibFile(path);
+    ASSERT_EQ(loaded->Components().size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        ASSERT_EQ(loaded->Components()[i]->GetState_Description(), descriptions[i]) << i;
+}
+
 // Catches bytes copied from another file lost or misplaced among those written, or a file that
 // ends too soon taken for a whole one.
 TEST_F(PcbLibFormatTest, AnAtomicFileCopiesPiecesOfAnotherFile) {

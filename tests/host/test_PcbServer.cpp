@@ -135,6 +135,49 @@ TEST_F(PcbServerTest, GetComponentByNameFollowsRenamesRemovalsAndTheComponentsOr
     EXPECT_TRUE(elsewhere->GetComponentByName("DUP").SameObject(foreign));
 }
 
+// Catches a name look-up that loses or misplaces names as a library of many footprints grows,
+// loses some and renames others (names that share the index's slots, removals among them): it
+// must answer as a scan of the components in their order does.
+TEST_F(PcbServerTest, GetComponentByNameAnswersAsAScanThroughManyChanges) {
+    auto library = Server->CreatePCBLibrary();
+    const auto ours = OurObject<TLibrary>(library);
+    // The same few hundred names in several spellings, so that names repeat and share slots.
+    uint64_t state = 12345;
+    const auto next = [&](uint64_t Below) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (state >> 33) % Below;
+    };
+    const auto name = [&] {
+        static const char* const spellings[] = {"Fp", "FP", "fp"};
+        return spellings[next(3)] + std::to_string(next(300));
+    };
+    const auto scan = [&](const std::string& Name) -> TLibComponent* {
+        for (const auto& component : ours->Components())
+            if (SameTextAscii(component->GetState_Pattern(), Name)) return component.get();
+        return nullptr;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const size_t count = ours->Components().size();
+        const uint64_t what = next(10);
+        if (what < 6 || count < 2) {
+            NewComponent(library, name());
+        } else {
+            const HostRef<IPCB_LibComponent> component(ours->Components()[next(count)]);
+            if (what < 8)
+                library->RemoveComponent(component);
+            else
+                component->SetState_Pattern(name());
+        }
+        if (step % 200 != 199) continue;
+        for (int n = 0; n < 300; ++n) {
+            const std::string asked = "fP" + std::to_string(n);
+            const auto found = library->GetComponentByName(asked);
+            ASSERT_EQ(found ? OurObject<TLibComponent>(found).get() : nullptr, scan(asked))
+                << asked << " at step " << step;
+        }
+    }
+}
+
 // Catches a reference point that moves the wrong way, moves other footprints, or misses a kind.
 TEST_F(PcbServerTest, SetCurrentComponentReferenceShiftsTheCurrentComponentOnly) {
     auto library = Server->CreatePCBLibrary();

@@ -48,18 +48,18 @@ void FillSampleBatch(TBatchReport& Report) {
 
     // A file that did not load: its counts and the last message under an empty label.
     Report.AddInputFile(Broken, 1, 0, 0);
-    Report.AddPackageDetail(Broken, "", "Fatal Error: Unable to read the file", eMessage_Other);
+    Report.AddPackageDetail(Broken, 0, "", "Fatal Error: Unable to read the file", eMessage_Other);
 
     Report.AddInputFile(Soic, 0, 1, 1);
-    Report.AddPackageDetail(Soic, "Package #   2 (SOIC8)",
+    Report.AddPackageDetail(Soic, 2, "Package #   2 (SOIC8)",
                             "Warning: Mapped to an existing footprint name \"SOIC8\"", eWarning_NameConflict);
-    Report.AddPackageDetail(Soic, "Package #   2 (SOIC8)", "Error: Invalid value \"x\" for field \"Pitch\"",
-                            eError_InvalidField);
+    Report.AddPackageDetail(Soic, 2, "Package #   2 (SOIC8)",
+                            "Error: Invalid value \"x\" for field \"Pitch\"", eError_InvalidField);
     // The same file in other letter case shares the row and adds its counts.
     Report.AddInputFile("/data/lists/SOIC PARTS.csv", 0, 1, 0);
-    Report.AddPackageDetail("/data/lists/SOIC PARTS.csv", "Package #  11", "Error: Field \"Pitch\" not found",
-                            eError_FieldNotFound);
-    Report.AddPackageDetail(Soic, "package #   2 (SOIC8)", "Pads trimmed to the courtyard & <mask>",
+    Report.AddPackageDetail("/data/lists/SOIC PARTS.csv", 11, "Package #  11",
+                            "Error: Field \"Pitch\" not found", eError_FieldNotFound);
+    Report.AddPackageDetail(Soic, 2, "package #   2 (SOIC8)", "Pads trimmed to the courtyard & <mask>",
                             eComment_CalculationComment);
 
     Report.AddInputFile(Qfn, 0, 0, 0);

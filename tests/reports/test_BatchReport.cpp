@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ReportTestSupport.h"
@@ -48,7 +49,7 @@ TEST(BatchReportMappingTest, MessagesMapToDetailTypes) {
 TEST_F(BatchReportTest, FilesAndPackagesCollectCaseInsensitively) {
     TBatchReport Report(cBatchReportTitle);
     testing::FillSampleBatch(Report);
-    Report.AddPackageDetail("/not/listed.csv", "Package #   1", "Error: dropped", eError_InvalidField);
+    Report.AddPackageDetail("/not/listed.csv", 1, "Package #   1", "Error: dropped", eError_InvalidField);
 
     const auto& Files = Report.InputFiles();
     ASSERT_EQ(Files.size(), 3u);
@@ -76,17 +77,46 @@ TEST_F(BatchReportTest, EachPackageKeepsItsOwnMessageTexts) {
     std::string Text;
     for (int Row = 0; Row < 500; ++Row) {
         Text = Expected(Row);
-        Report.AddPackageDetail("a.csv", "Package #" + std::to_string(1000 + Row), Text,
+        Report.AddPackageDetail("a.csv", 1000 + Row, "Package #" + std::to_string(1000 + Row), Text,
                                 eWarning_CalculationProblem);
     }
     Text = "changed";
     const auto& Packages = Report.InputFiles().at("a.csv")->PackageDetails;
     ASSERT_EQ(Packages.size(), 500u);
     int Row = 0;
-    for (const auto& [Label, Package] : Packages) {
-        ASSERT_EQ(Package.Messages.size(), 1u) << Label;
-        EXPECT_EQ(Package.Messages[0], Expected(Row++)) << Label;
+    for (const auto& [Key, Package] : Packages) {
+        ASSERT_EQ(Package.Messages.size(), 1u) << Key.Label;
+        EXPECT_EQ(Package.Messages[0], Expected(Row++)) << Key.Label;
     }
+}
+
+// Catches packages in the order of their labels' text ("Package #10000" before "Package #9999"), a
+// message of a run's second pass given to the wrong package or to a new one, and the file's own
+// messages put after its packages.
+TEST_F(BatchReportTest, PackagesFollowTheirRowNumbers) {
+    TBatchReport Report(cBatchReportTitle);
+    Report.AddInputFile("a.csv", 0, 0, 0);
+    const auto Label = [](int Row) { return "Package #" + std::to_string(Row); };
+    // A first pass gives every other row a message, a second every row in order, and then one row
+    // again under its label in other letter case.
+    for (int Row = 9990; Row <= 10010; Row += 2)
+        Report.AddPackageDetail("a.csv", Row, Label(Row), "first", eWarning_CalculationProblem);
+    for (int Row = 9990; Row <= 10010; ++Row)
+        Report.AddPackageDetail("a.csv", Row, Label(Row), "second", eWarning_CalculationProblem);
+    Report.AddPackageDetail("a.csv", 9995, "PACKAGE #9995", "again", eWarning_CalculationProblem);
+    Report.AddPackageDetail("a.csv", 0, "", "of the file", eMessage_Other);
+
+    std::vector<std::string> Expected{": of the file"};
+    for (int Row = 9990; Row <= 10010; ++Row)
+        Expected.push_back(Label(Row) + ": " + (Row % 2 == 0 ? "first second" : "second") +
+                           (Row == 9995 ? " again" : ""));
+    std::vector<std::string> Packages;
+    for (const auto& [Key, Package] : Report.InputFiles().at("a.csv")->PackageDetails) {
+        std::string Line = Key.Label + ":";
+        for (const std::string_view Message : Package.Messages) Line += " " + std::string(Message);
+        Packages.push_back(Line);
+    }
+    EXPECT_EQ(Packages, Expected);
 }
 
 // Catches any change of the report document's structure, order, texts or cell styles.
@@ -108,8 +138,8 @@ TEST_F(BatchReportTest, HtmlReportShowsFilesAndMessages) {
     testing::FillSampleBatch(Report);
     // The same message for another package: one row of the page.
     Report.AddInputFile("/data/lists/Soic Parts.csv", 0, 1, 0);
-    Report.AddPackageDetail("/data/lists/Soic Parts.csv", "Package #  12", "Error: Field \"Pitch\" not found",
-                            eError_FieldNotFound);
+    Report.AddPackageDetail("/data/lists/Soic Parts.csv", 12, "Package #  12",
+                            "Error: Field \"Pitch\" not found", eError_FieldNotFound);
     const std::string Written = Report.WriteToFile(Folder.File("run/Tessaly - Batch Report.html"), false);
     ASSERT_EQ(Written, Folder.File("run/Tessaly - Batch Report.html"));
     const std::string Html = FileBytes(Written);
@@ -149,14 +179,15 @@ TEST_F(BatchReportTest, HtmlGroupsIdenticalMessagesOfAFile) {
     const auto Fill = [&](TBatchReport& Report) {
         Report.AddInputFile(A, 0, 2, 3);
         Report.AddInputFile(B, 0, 0, 1);
+        int32_t Number = 0;
         for (const char* Package : {"Package #   1 (SO8)", "Package #   2 (SO14)", "Package #   3 (SO16)"})
-            Report.AddPackageDetail(A, Package, "Warning: Using calculated goals",
+            Report.AddPackageDetail(A, ++Number, Package, "Warning: Using calculated goals",
                                     eWarning_CalculatedJValues);
-        Report.AddPackageDetail(A, "Package #   2 (SO14)", "Error: Using calculated goals",
+        Report.AddPackageDetail(A, 2, "Package #   2 (SO14)", "Error: Using calculated goals",
                                 eError_InvalidField);
-        Report.AddPackageDetail(A, "Package #   3 (SO16)", "Error: Using calculated goals",
+        Report.AddPackageDetail(A, 3, "Package #   3 (SO16)", "Error: Using calculated goals",
                                 eError_InvalidField);
-        Report.AddPackageDetail(B, "Package #   1 (SO8)", "Warning: Using calculated goals",
+        Report.AddPackageDetail(B, 1, "Package #   1 (SO8)", "Warning: Using calculated goals",
                                 eWarning_CalculatedJValues);
     };
     TBatchReport Report(cBatchReportTitle);
@@ -207,12 +238,13 @@ TEST_F(BatchReportTest, APageOfGroupedMessagesIsThePageOfAllTheirRows) {
             for (int Row = 0; Row < 60; ++Row) {
                 const std::string Package =
                     "Package #" + std::to_string(Row) + (Row % 7 == 0 ? " (A&B<\x01>)" : "");
-                Report.AddPackageDetail(Name, Package, "Pads trimmed", eWarning_CalculationProblem);
+                Report.AddPackageDetail(Name, Row, Package, "Pads trimmed", eWarning_CalculationProblem);
                 if (Row % 3 == 0)
-                    Report.AddPackageDetail(Name, Package, "Field \"Pitch\" <bad>", eError_InvalidField);
-                if (Row % 4 == 0) Report.AddPackageDetail(Name, Package, "Pads trimmed", eError_InvalidField);
+                    Report.AddPackageDetail(Name, Row, Package, "Field \"Pitch\" <bad>", eError_InvalidField);
+                if (Row % 4 == 0)
+                    Report.AddPackageDetail(Name, Row, Package, "Pads trimmed", eError_InvalidField);
                 if (Row % 5 == 0)
-                    Report.AddPackageDetail(Name, Package, "Only row " + std::to_string(Row),
+                    Report.AddPackageDetail(Name, Row, Package, "Only row " + std::to_string(Row),
                                             eWarning_CalculationProblem);
             }
         }

@@ -86,6 +86,31 @@ TEST(CollectPackageListFiles, CollectsTheListFilesTheNameMeans) {
     EXPECT_EQ(Output, "given");
 }
 
+// Catches the name of an existing file matched as a pattern without regard to letter case, which
+// reads a second list whose name differs only in case, and whose footprints then collide: the
+// file named is read alone, and a name of no file still matches as before.
+TEST(CollectPackageListFiles, TheNameOfAFileReadsThatFileAlone) {
+    TScratchFolder Folder;
+    for (const char* Name : {"ca_n.csv", "ca_N.csv"}) WriteBytes(Folder.File(Name), "SOIC\n");
+    const std::string F = Folder.Path() + "/";
+    const struct {
+        std::string FileName;
+        std::vector<std::string> Files;
+    } Cases[] = {
+        {F + "ca_n.csv", {F + "ca_n.csv"}},
+        {F + "ca_N.csv", {F + "ca_N.csv"}},
+        {F + "CA_N.csv", {F + "ca_N.csv", F + "ca_n.csv"}},
+        {F + "ca_?.csv", {F + "ca_N.csv", F + "ca_n.csv"}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.FileName);
+        std::vector<std::string> Files;
+        std::string Output;
+        EXPECT_TRUE(CollectPackageListFiles(Files, Case.FileName, Output));
+        EXPECT_EQ(Files, Case.Files);
+    }
+}
+
 // The plug-in's families in the substitute host, in-process.
 class BatchCommandTest : public ::testing::Test {
 protected:

@@ -8,10 +8,6 @@
 
 namespace tessaly {
 
-int32_t DPAKPadCount(const TDPAKPackageDefinition& Pkg) {
-    return Pkg.Nref - static_cast<int32_t>(SplitCommaList(Pkg.TrimmedPins).size()) + 1;
-}
-
 // ---- Package ----
 
 TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
@@ -68,8 +64,8 @@ TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
 
     BindLength(ecHmin, Pkg.Hmin);
     BindLength(ecHmax, Pkg.Hmax);
-    BindLength(ecEmax, Pkg.Emax);
-    BindLength(ecDmax, Pkg.Dmax);
+    BindLength(ecEmax, Pkg.Emax).AfterRead(MinimumFollows(Pkg.Emin, Pkg.Emax)).Gives({"Emin"});
+    BindLength(ecDmax, Pkg.Dmax).AfterRead(MinimumFollows(Pkg.Dmin, Pkg.Dmax)).Gives({"Dmin"});
     BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecA1Min, Pkg.A1min);
     // The tab counts among the pins.
@@ -77,7 +73,8 @@ TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
                          [&Pkg, &AGenerator](const int32_t& Pins) {
                              Pkg.Nref = Pins - 1;
                              AGenerator.AdoptPackageValues();
-                         }})
+                         },
+                         {&Pkg.Nref}})
         .Gives({"PinCount"});
 }
 
@@ -211,7 +208,7 @@ TFrame_DPAKFootprintCalc::TFrame_DPAKFootprintCalc(TFootprintGenerator_DPAK& AGe
                         {"ecFootprint_X2", "X2", AGenerator.FootprintDef()->X2max},
                         {"ecFootprint_Y2", "Y2", AGenerator.FootprintDef()->Y2max},
                         {"ecFootprint_C2", "C2", AGenerator.FootprintDef()->C2ref, true}},
-                       {"pads", 2, [&AGenerator] { return DPAKPadCount(*AGenerator.PackageDef()); },
+                       {"pads", 2, [&AGenerator] { return AGenerator.PadCount(); },
                         [&AGenerator] { return AGenerator.PackageDef()->Pitch; }},
                        false, nullptr, {FixedPicture("DPAK_FOOTPRINTCALC_PNG")}) {}
 

@@ -88,10 +88,6 @@ public:
     explicit TFrame_DPAKCompDetails(TFootprintGenerator_DPAK& AGenerator);
 };
 
-// The pads a DPAK footprint draws: its leads less the trimmed ones (every entry of the list
-// counts), and the tab.
-int32_t DPAKPadCount(const TDPAKPackageDefinition& Pkg);
-
 // Installs the family's page factory (the wizard calls it once at start; again changes nothing).
 void RegisterDPAKPages();
 

@@ -484,6 +484,7 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     SetOriginX(OX);
     SetOriginY(OY);
 
+    WarnAbsentPinsNamingNoPad(N, "AbsentPins", "pin");
     DrawRowPads(*this, PcbComp, Fp);
     constexpr bool UseDefinitionSettings = true;
     GenerateThermalPad(PcbComp, N + 1, false, UseDefinitionSettings);

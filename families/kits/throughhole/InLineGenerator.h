@@ -263,11 +263,12 @@ public:
 
 protected:
     // The pad of every pin that is not absent, in pin order (pin 1 square), each grown into the
-    // keep-out of its row: First or Second.
+    // keep-out of its row: First or Second. An absent pin that names no pin is warned.
     void PlaceInLinePads(const host::HostRef<host::IPCB_LibComponent>& PcbComp, TRect2f& First,
                          TRect2f& Second) {
         const TPackage& Pkg = *this->PackageDef();
         const TFootprint& Fp = *this->FootprintDef();
+        this->WarnAbsentPinsNamingNoPad(Pkg.PinCount, "AbsentPins", "pin");
         for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
             if (this->IsAbsentPin(Pin)) continue;
             const long double X = PinX(Pin), Y = -(Pin - 1) * Pkg.Pitch;

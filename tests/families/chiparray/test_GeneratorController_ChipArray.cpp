@@ -92,7 +92,8 @@ TEST_F(ChipArrayControllerTest, RowIntoRecords) {
 }
 
 // Catches the row's letter lost to the shape's preset, the preset loaded after the row's sizes
-// (wiping them), and a letter outside the three capitals loading goals.
+// (wiping them), a small letter kept as it is rather than as its capital, and other text taken for
+// a letter.
 TEST_F(ChipArrayControllerTest, ShapeAndLetter) {
     ASSERT_TRUE(Fill(With(Row(), {{"PackageType", "concave"}, {"DensityLevel", "L"}})));
     EXPECT_EQ(Pkg().HullType(), htConcave);
@@ -104,19 +105,20 @@ TEST_F(ChipArrayControllerTest, ShapeAndLetter) {
     Generator().CalculateEverything();
     EXPECT_EQ(Generator().Footprint(), "CAC-80P320X160-8L");
 
-    ASSERT_TRUE(Fill(
-        With(Row(),
-             {{"PackageType", "ConvexS"}, {"DensityLevel", "Nominal"}, {"B1min", "0.4"}, {"B1max", "0.6"}})));
+    ASSERT_TRUE(Fill(With(
+        Row(), {{"PackageType", "ConvexS"}, {"DensityLevel", "n"}, {"B1min", "0.4"}, {"B1max", "0.6"}})));
     EXPECT_EQ(Pkg().DensityLevel, "N");
-    EXPECT_EQ(Pkg().JTMin, 0.45L);
+    EXPECT_EQ(Pkg().JTMin, 0.45L);  // N's, not the preset letter M's
     EXPECT_EQ(Pkg().B1min, 0.4L);
-
-    ASSERT_TRUE(Fill(With(Row(), {{"PackageType", "Oval"}, {"DensityLevel", "n"}})));
-    EXPECT_EQ(Pkg().HullType(), htFlat);
-    EXPECT_EQ(Pkg().DensityLevel, "n");
-    EXPECT_EQ(Pkg().JTMin, 0.45L);  // the preset letter's
     Generator().CalculateEverything();
-    EXPECT_EQ(Generator().Footprint(), "CAF-80P320X160-8n");
+    EXPECT_EQ(Generator().Footprint(), "CAC-80P320X160-8N");
+
+    EXPECT_FALSE(Fill(With(Row(), {{"PackageType", "Oval"}, {"DensityLevel", "Nominal"}})));
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{
+                  "Error: Invalid quantity \"Nominal\" in field \"DensityLevel\": expected M, N or L (0)"});
+    EXPECT_EQ(Pkg().HullType(), htFlat);
+    EXPECT_EQ(Pkg().DensityLevel, "N");  // the preset's
 }
 
 // Catches missing or bad values that pass, and the end widths read on the rows of shapes that

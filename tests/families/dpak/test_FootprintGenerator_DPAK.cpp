@@ -161,8 +161,8 @@ TEST_F(DPAKChainTest, TabLengthFromOverhangAndSecondLength) {
     EXPECT_EQ(Off.PackageDef()->L2max, 0);
 }
 
-// Catches trimmed leads not counted, or counted only when they name a lead; and a pitch off the
-// grid named as it is.
+// Catches trimmed leads not counted, or entries counted that trim no lead (one past the leads,
+// text, a lead named twice); and a pitch off the grid named as it is.
 TEST_F(DPAKChainTest, NameCountsPadsAndTakesThePitchOnItsGrid) {
     Pkg().TrimmedPins = "2,3";
     Generator.SetTrimmedPinsText(Pkg().TrimmedPins);
@@ -170,9 +170,13 @@ TEST_F(DPAKChainTest, NameCountsPadsAndTakesThePitchOnItsGrid) {
     Generator.CalculateEverything();
     EXPECT_EQ(Generator.Footprint(), "DPAK228P970X238-2N");
     EXPECT_EQ(Generator.Desc(), "D-PAK, 2-Pads, Body 6.20x6.72mm (max), IPC Medium Density");
-    Generator.SetTrimmedPinsText("7");
-    Generator.CalculateEverything();
-    EXPECT_EQ(Generator.Footprint(), "DPAK228P970X238-3N");
+    for (const auto& [List, Name] :
+         {std::pair{"7", "DPAK228P970X238-4N"}, std::pair{"abc,0", "DPAK228P970X238-4N"},
+          std::pair{"2,2", "DPAK228P970X238-3N"}}) {
+        Generator.SetTrimmedPinsText(List);
+        Generator.CalculateEverything();
+        EXPECT_EQ(Generator.Footprint(), Name) << List;
+    }
 }
 
 // Catches a tab pad that comes too near the lead pads keeping its bracket, and a body edge too near
