@@ -199,6 +199,14 @@ void TFootprintGenerator::WarnAbsentPinsNamingNoPad(int32_t APinCount, std::stri
     }
 }
 
+TNamedPads TFootprintGenerator::LeadsWithAbsentPins(int32_t ALeads, bool AThermalPad) const {
+    return TNamedPads{.Leads = ALeads,
+                      .Pad = AThermalPad,
+                      .LeftOut = AbsentPadCount(ALeads),
+                      .AbsentColumn = "AbsentPins",
+                      .Columns = "PinCount"};
+}
+
 void TFootprintGenerator::MessageReported(TMessageType, const TFieldText&) {}
 
 void TFootprintGenerator::AddMessage(TMessageType AType, std::string_view APrefix,

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +44,22 @@ enum TStoreMode : int32_t {
     // neither read nor written (SaveValues has no effect), so every row starts alike and nothing
     // of a batch run reaches the wizard.
     eStoreMode_Batch = 1,
+};
+
+// The pads a footprint's name counts, as its family counts them: its leads, and its tab or thermal
+// pad where the name counts one. Some leads it counts may be left out of the drawing by design
+// (absent pins), and the drawing may add pads that the name does not count (power bars).
+struct TNamedPads {
+    int64_t Leads = 0;
+    bool Pad = false;                    // a tab or thermal pad counted besides the leads
+    int64_t LeftOut = 0;                 // of the leads, those not drawn
+    int64_t Uncounted = 0;               // pads drawn besides
+    std::string_view AbsentColumn = {};  // the column of the pins left out, named where it names any
+    std::string_view Columns = {};       // the package list columns that give the count, comma-separated
+    // What the name counts.
+    int64_t Count() const { return Leads + (Pad ? 1 : 0); }
+    // The pads drawn for it.
+    int64_t Drawn() const { return Count() - LeftOut + Uncounted; }
 };
 
 class TFootprintGenerator {
@@ -212,6 +229,17 @@ public:
     };
     TThermalLand ThermalLand() const { return FThermalLand; }
     void SetThermalLand(TThermalLand AState) { FThermalLand = AState; }
+
+    // The pads the footprint's name and description count, where the family makes them; none for
+    // a family whose names count no pads. The family's naming counts with it, and the check of what
+    // was drawn holds the pads drawn to it. None here.
+    virtual std::optional<TNamedPads> NamedPads() const { return std::nullopt; }
+    // The pads of a name that counts ALeads by the column "PinCount", the absent pins among them
+    // (listed by "AbsentPins", as AbsentPadCount counts them), and a thermal pad where AThermalPad.
+    TNamedPads LeadsWithAbsentPins(int32_t ALeads, bool AThermalPad) const;
+    // The family draws its silkscreen outline: SilkscreenEnabled here. A footprint that should have
+    // one and was drawn without is warned.
+    virtual bool SilkscreenOutlineWanted() const { return FFootprintDef->SilkscreenEnabled; }
 
 protected:
     // When CalculateDefaultTolerances is set: F := 0.1 and P := 0.1.

@@ -13,6 +13,7 @@
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/FootprintPrimitives.h"
 #include "core/LandChecks.h"
+#include "core/base/NumberText.h"
 #include "core/base/TextUtil.h"
 #include "core/host/HostUtil.h"
 
@@ -107,11 +108,9 @@ std::string ColumnsTheRowGave(TFootprintGenerator& Generator, const std::string&
     return Given;
 }
 
-// A package with a thermal pad whose land the drawing did not draw, and did not say so: its name
-// counts the pad. Named by the thermal pad's columns the row gave; where no row filled the records,
-// by its ranges, from which the pages calculate its size, or by its size where it has none.
-std::optional<TFieldText> ThermalLandMissingText(TFootprintGenerator& Generator) {
-    if (Generator.ThermalLand() != TFootprintGenerator::eThermalLand_Missing) return std::nullopt;
+// The columns of the package's thermal pad that the row gave; where no row filled the records, its
+// ranges, from which the pages calculate its size, or its size where it has none.
+std::vector<std::string> ThermalPadColumns(TFootprintGenerator& Generator) {
     std::vector<std::string> Columns;
     if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator()) {
         const std::vector<std::string>& All = Family->FamilyColumns().All;
@@ -122,8 +121,44 @@ std::optional<TFieldText> ThermalLandMissingText(TFootprintGenerator& Generator)
         Add({"E2min", "E2max", "D2min", "D2max"});
         if (FilledFromRow(Generator) || Columns.empty()) Add({"E2t", "D2t"});
     }
+    return ColumnsTheRowGave(Generator, std::move(Columns));
+}
+
+// A package with a thermal pad whose land the drawing did not draw, and did not say so: its name
+// counts the pad.
+std::optional<TFieldText> ThermalLandMissingText(TFootprintGenerator& Generator) {
+    if (Generator.ThermalLand() != TFootprintGenerator::eThermalLand_Missing) return std::nullopt;
     return TFieldText("it has no thermal pad, although its name counts one")
-        .Columns(ColumnsTheRowGave(Generator, std::move(Columns)));
+        .Columns(ThermalPadColumns(Generator));
+}
+
+// A footprint whose pads drawn are not those its name and description count (TNamedPads), where the
+// family made them: named by the columns that give the count, the thermal pad's where the name
+// counts one, and the pins left out where there are any. A thermal pad left out has its own warning.
+std::optional<TFieldText> PadCountText(TFootprintGenerator& Generator, size_t Drawn) {
+    if (!Generator.FootprintDef()->CalculateFootprintNameAndDescription) return std::nullopt;
+    const std::optional<TNamedPads> Named = Generator.NamedPads();
+    if (!Named) return std::nullopt;
+    const TFootprintGenerator::TThermalLand Thermal = Generator.ThermalLand();
+    const bool ThermalToldApart = Named->Pad && (Thermal == TFootprintGenerator::eThermalLand_Missing ||
+                                                 Thermal == TFootprintGenerator::eThermalLand_MissingTold);
+    if (static_cast<int64_t>(Drawn) == Named->Drawn() - (ThermalToldApart ? 1 : 0)) return std::nullopt;
+    std::string Text = "it has " + IntToStr(static_cast<int64_t>(Drawn)) + (Drawn == 1 ? " pad" : " pads") +
+                       ", although its name counts " + IntToStr(Named->Count() - (ThermalToldApart ? 1 : 0));
+    if (ThermalToldApart) Text += " besides its thermal pad";
+    if (Named->LeftOut > 0) Text += ", " + IntToStr(Named->LeftOut) + " of them left out";
+    if (Named->Uncounted > 0) Text += ", with " + IntToStr(Named->Uncounted) + " more that it does not count";
+    std::vector<std::string> Columns = SplitColumns(Named->Columns);
+    if (Named->Pad && Generator.PackageDef()->ThermalPadExists)
+        for (std::string& Column : ThermalPadColumns(Generator)) Columns.push_back(std::move(Column));
+    if (!Named->AbsentColumn.empty() && !Generator.FootprintDef()->AbsentPins().empty())
+        Columns.emplace_back(Named->AbsentColumn);
+    return TFieldText(Text).Columns(std::move(Columns));
+}
+
+// The family wants a silkscreen outline and the drawing has none, or one of no length.
+bool SilkscreenOutlineWithoutRoom(TFootprintGenerator& Generator, const TDrawnFaults& Faults) {
+    return Faults.SilkscreenOutline != eSilkscreenOutline_Drawn && Generator.SilkscreenOutlineWanted();
 }
 
 // The columns of the family's lands that the row gave (all of them where no row filled the
@@ -142,21 +177,37 @@ TLandColumns LandColumnsGiven(TFootprintGenerator& Generator, const TLandListsNa
 // Overlapping lands, which no value check could see, refuse the drawn footprint, naming the columns
 // to look at. What is drawn otherwise than its name or row says is warned: lands past the
 // courtyard and lands that only graze at a corner, silkscreen over copper, a body or an assembly
-// outline past the courtyard, a thermal pad its name counts and the drawing left out. The lands'
-// and outlines' warnings name the columns Named gives, asked for only when there is one to name.
+// outline past the courtyard, a silkscreen outline left out for want of room, a thermal pad its
+// name counts and the drawing left out, pads other than its name counts. The lands' and outlines'
+// warnings name the columns Named gives (Named(true) with the silkscreen's), asked for only when
+// there is one to name.
 template <class TNamed>
 std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator, const TDrawnFaults& Faults,
                                       TNamed&& Named) {
     std::vector<TFieldText> Texts;
-    if (!Faults.Lands.Clean() || !Faults.Outlines.Clean()) {
-        const TLandColumns Columns = Named();
+    const bool NoRoom = SilkscreenOutlineWithoutRoom(Generator, Faults);
+    if (!Faults.Lands.Clean() || !Faults.Outlines.Clean() || NoRoom) {
+        const TLandColumns Columns = Named(NoRoom);
         Texts = LandWarningTexts(Faults.Lands, Columns);
         for (TFieldText& Text : OutlineWarningTexts(Faults.Outlines, Columns))
             Texts.push_back(std::move(Text));
+        if (NoRoom)
+            Texts.push_back(TFieldText("there was no room for its silkscreen outline")
+                                .Columns(SplitColumns(Columns.Silkscreen)));
     }
     if (std::optional<TFieldText> Thermal = ThermalLandMissingText(Generator))
         Texts.push_back(std::move(*Thermal));
+    if (std::optional<TFieldText> Pads = PadCountText(Generator, Faults.NamedLands))
+        Texts.push_back(std::move(*Pads));
     return Texts;
+}
+
+// The lists of the family's columns that the warnings of Faults name, the silkscreen's too where
+// Silkscreen, as the row gave them.
+TLandColumns LandColumnsNamed(TFootprintGenerator& Generator, const TDrawnFaults& Faults, bool Silkscreen) {
+    TLandListsNamed Lists = LandListsNamed(Faults);
+    Lists.Silkscreen = Lists.Silkscreen || Silkscreen;
+    return LandColumnsGiven(Generator, Lists);
 }
 
 void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
@@ -170,8 +221,9 @@ void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_
                               {ColumnsTheRowGave(Generator, Columns.Spacing),
                                ColumnsTheRowGave(Generator, Columns.Courtyard), ""});
     }
-    for (TFieldText& Text : DrawnWarnings(
-             Generator, Faults, [&] { return LandColumnsGiven(Generator, LandListsNamed(Faults)); }))
+    for (TFieldText& Text : DrawnWarnings(Generator, Faults, [&](bool Silkscreen) {
+             return LandColumnsNamed(Generator, Faults, Silkscreen);
+         }))
         Generator.AddWarning(
             TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(std::move(Text)),
             cMessageID_CalculationProblem);
@@ -243,9 +295,8 @@ bool DrawAndCheck(TFootprintGenerator& Generator, TLandFaults* Lands, std::vecto
             if (Warnings != nullptr) {
                 Warnings->clear();
                 for (TFieldText& Text : Told) Warnings->push_back({std::move(Text), true});
-                for (TFieldText& Text : DrawnWarnings(Generator, Faults, [&] {
-                         return Named != nullptr ? *Named
-                                                 : LandColumnsGiven(Generator, LandListsNamed(Faults));
+                for (TFieldText& Text : DrawnWarnings(Generator, Faults, [&](bool Silkscreen) {
+                         return Named != nullptr ? *Named : LandColumnsNamed(Generator, Faults, Silkscreen);
                      }))
                     Warnings->push_back({std::move(Text), false});
             }

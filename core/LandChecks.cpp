@@ -353,6 +353,8 @@ struct TDrawnRead {
     TRoughBox AssemblyLines{INFINITY, INFINITY, -INFINITY, -INFINITY};  // the box of its lines' ends
     std::vector<TDrawnArc> AssemblyArcs;
     TRoughBox Bodies{INFINITY, INFINITY, -INFINITY, -INFINITY};  // the 3D bodies' extents
+    // The silkscreen outline's strokes: some of length, some of none.
+    bool OutlineStroke = false, OutlineStrokeOfNoLength = false;
 };
 
 // A footprint is checked as it is made, thousands in a batch: its working memory is kept for the
@@ -380,6 +382,7 @@ struct TScratch {
     TPrimitiveCast<host::IPCB_Arc> AsArc;
     TPrimitiveCast<host::IPCB_ComponentBody> AsBody;
     std::vector<size_t> Copper;
+    size_t NamedCopper = 0;  // of them, those that carry a pin's name
     // One each a copper land.
     std::vector<TBox> Boxes;
     std::vector<TRoughBox> RoughBoxes;
@@ -570,7 +573,7 @@ bool FindCopper(std::span<const TLand> Lands, TScratch& Work) {
     RoughBoxes.resize(Lands.size());
     Work.OnTop.resize(Lands.size());
     Work.GroupsOnTop.assign((Lands.size() + cLandsInGroup - 1) / cLandsInGroup, cNoBox);
-    size_t Count = 0;
+    size_t Count = 0, Named = 0;
     bool Near = true;
     // A footprint's lands share one or two layers: each is told once.
     std::optional<TV7_Layer> Layer;
@@ -584,6 +587,7 @@ bool FindCopper(std::span<const TLand> Lands, TScratch& Work) {
             Top = Multi || IsTopLayer(Land.Layer);
         }
         if (!OnCopper) continue;
+        Named += !Land.Name.empty();
         Copper[Count] = I;
         const TRoughBox Box = Rough(BoxOf(Land));
         RoughBoxes[Count] = Box;
@@ -597,6 +601,7 @@ bool FindCopper(std::span<const TLand> Lands, TScratch& Work) {
     }
     Copper.resize(Count);
     RoughBoxes.resize(Count);
+    Work.NamedCopper = Named;
     Work.OnTop.resize(Count);
     Work.GroupsOnTop.resize((Count + cLandsInGroup - 1) / cLandsInGroup);
     Work.AllOnTop = cNoBox;
@@ -843,9 +848,12 @@ struct TDrawnReader {
             AnyAssemblyLine = true;
         }
         // A courtyard's line is read without its width, also on the silkscreen's layer.
-        if (On.Silkscreen)
+        if (On.Silkscreen) {
             Work.Read.SilkscreenLines.push_back({Work.MM(X1), Work.MM(Y1), Work.MM(X2), Work.MM(Y2),
                                                  On.Courtyard ? 0 : Work.MM(Track->GetState_Width())});
+            if (!On.Courtyard)
+                (X1 == X2 && Y1 == Y2 ? Work.Read.OutlineStrokeOfNoLength : Work.Read.OutlineStroke) = true;
+        }
     }
 
     // Arcs are few: their reading stays out of the way of the lines'.
@@ -867,7 +875,12 @@ struct TDrawnReader {
                                 Arc->GetState_StartAngle(),
                                 Arc->GetState_EndAngle(),
                                 Work.MM(Arc->GetState_LineWidth())};
-        if (On.Silkscreen) Work.Read.SilkscreenArcs.push_back(Outline);
+        if (On.Silkscreen) {
+            Work.Read.SilkscreenArcs.push_back(Outline);
+            // The pin-1 marks are whole circles from 0 to 360 degrees; any other arc is the outline's.
+            if (!On.Courtyard && !(Outline.Start == 0 && Outline.End == 360))
+                (R > 0 ? Work.Read.OutlineStroke : Work.Read.OutlineStrokeOfNoLength) = true;
+        }
         if (On.Assembly) Work.Read.AssemblyArcs.push_back(Outline);
     }
 };
@@ -886,6 +899,7 @@ void ReadDrawn(const host::HostRef<host::IPCB_LibComponent>& Component,
     Read.AssemblyLines = cNoBox;
     Read.AssemblyArcs.clear();
     Read.Bodies = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    Read.OutlineStroke = Read.OutlineStrokeOfNoLength = false;
     static const TV7_Layer cSilkscreen = ToV7Layer(eV6_TopOverlay);
     TDrawnReader Reader{Work, CourtyardLayer, cSilkscreen, AssemblyLayer, Bodies};
     Component->VisitPCBObjects(&TDrawnReader::Visit, &Reader);
@@ -928,6 +942,10 @@ TDrawnFaults FindDrawnFaults(const host::HostRef<host::IPCB_LibComponent>& Compo
     ReadDrawn(Component, CourtyardLayer, AssemblyLayer, CourtyardLayer.has_value(), Work);
     TDrawnFaults Faults;
     Faults.Lands = LandFaultsOf(Work);
+    Faults.NamedLands = Work.NamedCopper;
+    Faults.SilkscreenOutline = !Work.Read.OutlineStroke            ? eSilkscreenOutline_None
+                               : Work.Read.OutlineStrokeOfNoLength ? eSilkscreenOutline_Collapsed
+                                                                   : eSilkscreenOutline_Drawn;
     // Lands that refuse the footprint are all that is told of it.
     if (!Faults.Lands.Refusal) Faults.Outlines = OutlineFaultsOf(Work, Work.Read.Courtyard);
     return Faults;

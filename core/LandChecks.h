@@ -117,9 +117,19 @@ TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponen
 // Both of the above from one reading of what was drawn into Component: the lands' faults with the
 // courtyard drawn on CourtyardLayer, and, unless the lands refuse the footprint, the outlines' faults
 // beyond that courtyard, the assembly outline being what AssemblyLayer holds.
+//
+// Beside them, what the name and the silkscreen outline of the footprint are held to: how many of
+// its lands on copper carry a pin's name, and whether the top overlay holds an outline.
+enum TDrawnSilkscreen {
+    eSilkscreenOutline_None,       // no line, and no arc but whole circles (the pin-1 marks)
+    eSilkscreenOutline_Collapsed,  // some of its lines or arcs have no length
+    eSilkscreenOutline_Drawn,
+};
 struct TDrawnFaults {
     TLandFaults Lands;
     TOutlineFaults Outlines;
+    size_t NamedLands = 0;
+    TDrawnSilkscreen SilkscreenOutline = eSilkscreenOutline_None;
 };
 TDrawnFaults FindDrawnFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
                              std::optional<TV7_Layer> CourtyardLayer, std::optional<TV7_Layer> AssemblyLayer);

@@ -786,12 +786,20 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "keeps a flat body of height 0.",
     });
     Page.Paragraph({
-        "A footprint drawn otherwise than its name or row says is made and warned, and the report types the",
-        "warning \"Calculation Problem\": a thermal pad its name counts and the drawing left out (\"... it",
-        "has no thermal pad, although its name counts one\"), silkscreen over a land's copper (the bumpers",
-        "of the first BQFP example cross lands 9, 10, 26, 27, 43, 44, 60 and 61), a 3D body or an assembly",
-        "outline past the courtyard (the sixth PSON example's body, by 0.055 mm, at the least density",
-        "level).",
+        "A footprint drawn otherwise than its name or row says is made and warned, and the report types",
+        "the warning \"Calculation Problem\": a thermal pad its name counts and the drawing left out (\"...",
+        "it has no thermal pad, although its name counts one\"), silkscreen over a land's copper (the",
+        "bumpers of the first BQFP example cross lands 9, 10, 26, 27, 43, 44, 60 and 61), a 3D body or an",
+        "assembly outline past the courtyard (the sixth PSON example's body, by 0.055 mm, at the least",
+        "density level), pads other than the name and description count (a BGA row whose `Rows` and",
+        "`Columns` make more balls than its `PinCount`: \"... it has 81 pads, although its name counts 64",
+        "(columns PinCount, Rows, Columns)\"), and a silkscreen outline that the family draws but that had",
+        "no room, or no length (\"... there was no room for its silkscreen outline\", naming the columns",
+        "that size and place it: the small chips, chip arrays and DFN examples, whose lands leave their",
+        "outline no room, and a DPAK whose lead pads come within 0.8 mm of its tab pad). The pads a name",
+        "counts are the family's: its leads (absent pins among them where its name counts them, as SOIC,",
+        "SOJ, CFP and SON do; DPAK's name leaves out only the leads it really trims) and the thermal pad or",
+        "tab where the name counts one; QFN's power bars are drawn besides.",
     });
     Page.Heading(2, "Columns a message names", {"columns-a-message-names"});
     Page.Paragraph({

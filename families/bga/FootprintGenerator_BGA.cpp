@@ -404,13 +404,17 @@ void TFootprintGenerator_BGA::CalculateFootprintName() {
     // Asked for outside the chain too (the STEP model's file): figures without a name stay as they were.
     if (!IsHostLength(Pkg.PitchD) || !IsHostLength(Width) || !IsHostLength(Length) || !IsHostLength(Pkg.Amax))
         return;
-    Fp.Footprint = Prefix() + (Fp.GridType == eStaggered ? "S" : "") + IntToStr(Pkg.PinCount) + "C" +
+    Fp.Footprint = Prefix() + (Fp.GridType == eStaggered ? "S" : "") + IntToStr(NamedPads()->Count()) + "C" +
                    IntToStr(Hundredths(Pkg.PitchD)) + "P" + IntToStr(Pkg.Columns) + "X" + IntToStr(Pkg.Rows) +
                    "_" + IntToStr(Hundredths(Width)) + "X" + IntToStr(Hundredths(Length)) + "X" +
                    IntToStr(Hundredths(Pkg.Amax));
 }
 
 void TFootprintGenerator_BGA::CalculateFootprintDescription() { SetGridArrayDescription("BGA"); }
+
+std::optional<TNamedPads> TFootprintGenerator_BGA::NamedPads() const {
+    return TNamedPads{.Leads = PackageDef()->PinCount, .Columns = "PinCount, Rows, Columns"};
+}
 
 void TFootprintGenerator_BGA::SetGridArrayDescription(const std::string& Family) {
     TBGAFootprintDefinition& Fp = *FootprintDef();

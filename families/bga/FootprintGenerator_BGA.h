@@ -72,6 +72,8 @@ public:
     // hundredths of a millimetre; "S" for a staggered grid.
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
+    // The balls present, counted apart from the grid.
+    std::optional<TNamedPads> NamedPads() const override;
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;

@@ -293,7 +293,7 @@ void TFootprintGenerator_BQFP::CalculateFootprintName() {
     // "C" after the prefix for pin 1 at the centre of the top row; the lead span twice.
     const long double Span = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
     Fp.Footprint = QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_Centre ? "C" : ""), Pkg.Pitch, Span, Span,
-                                   Pkg.Amax, "", Pkg.Nref, Fp.DensityLevel);
+                                   Pkg.Amax, "", NamedPads()->Count(), Fp.DensityLevel);
 }
 
 // The "body" figures are the lead span; the pitch has three decimals.
@@ -303,9 +303,13 @@ void TFootprintGenerator_BQFP::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     const std::string Span = FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2);
-    Fp.Description = Prefix() + ", " + IntToStr(Pkg.Nref) + "-Leads, Body " + Span + "x" + Span +
+    Fp.Description = Prefix() + ", " + IntToStr(NamedPads()->Leads) + "-Leads, Body " + Span + "x" + Span +
                      "mm, Pitch " + FormatFixed(Pkg.Pitch, 3) + "mm, " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_BQFP::NamedPads() const {
+    return TNamedPads{.Leads = PackageDef()->Nref, .Columns = "PinCount"};
 }
 
 // "BodyWidth" carries the bumpered outline as "[x,y]" points.

@@ -59,6 +59,8 @@ public:
     // length and width and the height. Nothing while the name switch is off or the level is outside
     // 0..2.
     void CalculateFootprintDescription() override;
+    // Neither the name nor the description counts the terminals.
+    std::optional<TNamedPads> NamedPads() const override { return std::nullopt; }
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;

@@ -306,7 +306,7 @@ void TFootprintGenerator_CFP::CalculateFootprintName() {
     // The mean lead span in hundredths of a millimetre, to a multiple of ten.
     const int64_t SpanPart = Trunc(RoundToPowerOfTen(Unordered(Pkg.Dfmin, Pkg.Dfmax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), SpanPart, Hundredths(Pkg.Amax), "",
-                                     Pkg.Nref, DensityLevelLetter(Pkg.DensityLevel));
+                                     NamedPads()->Count(), DensityLevelLetter(Pkg.DensityLevel));
 }
 
 // The body figures are the means of both ends, although the text says "(max)".
@@ -315,10 +315,14 @@ void TFootprintGenerator_CFP::CalculateFootprintDescription() {
     const TCFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description =
-        LeadedPackageDescription(Prefix(), Pkg.Nref, RoundToGrid(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L),
-                                 RoundToGrid(Unordered(Pkg.E1min, Pkg.E1max).Mean(), 0.01L), " (max)",
-                                 Pkg.Pitch, "", Pkg.DensityLevel);
+    Fp.Description = LeadedPackageDescription(Prefix(), NamedPads()->Leads,
+                                              RoundToGrid(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L),
+                                              RoundToGrid(Unordered(Pkg.E1min, Pkg.E1max).Mean(), 0.01L),
+                                              " (max)", Pkg.Pitch, "", Pkg.DensityLevel);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_CFP::NamedPads() const {
+    return LeadsWithAbsentPins(PackageDef()->Nref, false);
 }
 
 std::string TFootprintGenerator_CFP::GetModelParameters() {

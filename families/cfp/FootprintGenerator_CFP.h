@@ -53,6 +53,8 @@ public:
     void CalculateEverything() override;
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
+    // The leads, absent ones too.
+    std::optional<TNamedPads> NamedPads() const override;
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;

@@ -194,7 +194,7 @@ void TFootprintGenerator_Chip2PinSM::CalculateFootprintDescription() {
         return;
     const std::string Type =
         IsKnownSubType(Fp.CompSubType) ? cSubTypeTexts[static_cast<size_t>(Fp.CompSubType)] : "";
-    Fp.Description = TwoTerminalDescription(Type, Pkg.Nref, Range(Pkg.Lmin, Pkg.Lmax).Mean(),
+    Fp.Description = TwoTerminalDescription(Type, NamedPads()->Count(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
                                             Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
 }
 

@@ -263,7 +263,7 @@ void TFootprintGenerator_ChipArray::CalculateFootprintName() {
     Fp.Footprint = Prefix + "-" + IntToStr(DecimalHundredths(Fp.Pref)) + "P" +
                    IntToStr(DecimalHundredths(Range(Pkg.Dmin, Pkg.Dmax).Mean())) + "X" +
                    IntToStr(DecimalHundredths(Range(Pkg.Emin, Pkg.Emax).Mean())) + "-" +
-                   IntToStr(Pkg.PinCount) + Pkg.DensityLevel;
+                   IntToStr(NamedPads()->Count()) + Pkg.DensityLevel;
 }
 
 // Two blanks after each comma that follows "mm".
@@ -271,11 +271,15 @@ void TFootprintGenerator_ChipArray::CalculateFootprintDescription() {
     TChipArrayFootprintDefinition& Fp = *FootprintDef();
     const TChipArrayPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    Fp.Description = Prefix() + ", " + Pkg.Package + ", " + IntToStr(Pkg.PinCount) + "-Leads, Pitch " +
+    Fp.Description = Prefix() + ", " + Pkg.Package + ", " + IntToStr(NamedPads()->Leads) + "-Leads, Pitch " +
                      FormatFixed(Fp.Pref, 2) + "mm,  Body " +
                      FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
                      FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm,  " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevelID())]);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_ChipArray::NamedPads() const {
+    return TNamedPads{.Leads = PackageDef()->PinCount, .Columns = "PinCount"};
 }
 
 // ---- Drawing ----

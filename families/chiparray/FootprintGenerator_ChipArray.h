@@ -51,6 +51,8 @@ public:
     // "Chip Array, Flat, 8-Leads, Pitch 0.80mm,  Body 3.20x1.60mm,  IPC Medium Density". Nothing
     // while the name switch is off.
     void CalculateFootprintDescription() override;
+    // Its terminals.
+    std::optional<TNamedPads> NamedPads() const override;
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;

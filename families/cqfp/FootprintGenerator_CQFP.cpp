@@ -345,11 +345,10 @@ void TFootprintGenerator_CQFP::CalculateFootprintName() {
     TCQFPFootprintDefinition& Fp = *FootprintDef();
     const TCQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    // The thermal pad counts as a pin; the body is square, so the formed lead span twice.
-    const int64_t Pins = int64_t{Pkg.Nref} + (Pkg.ThermalPadExists ? 1 : 0);
+    // The body is square: the formed lead span twice.
     const long double Span = Mean(Pkg.Dfmin, Pkg.Dfmax);
     Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Span, Span, Pkg.Amax,
-                                   Pkg.ThermalPadExists ? "_HS" : "", Pins, Fp.DensityLevel);
+                                   Pkg.ThermalPadExists ? "_HS" : "", NamedPads()->Count(), Fp.DensityLevel);
 }
 
 void TFootprintGenerator_CQFP::CalculateFootprintDescription() {
@@ -360,8 +359,13 @@ void TFootprintGenerator_CQFP::CalculateFootprintDescription() {
     // The "body" figures are the formed lead span; the lead count without the thermal pad.
     const long double Span = Mean(Pkg.Dfmin, Pkg.Dfmax);
     Fp.Description = LeadedPackageDescription(
-        Prefix(), Pkg.Nref, Span, Span, "", Pkg.Pitch,
+        Prefix(), NamedPads()->Leads, Span, Span, "", Pkg.Pitch,
         ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref), Pkg.DensityLevel);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_CQFP::NamedPads() const {
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    return TNamedPads{.Leads = Pkg.Nref, .Pad = Pkg.ThermalPadExists, .Columns = "PinCount"};
 }
 
 std::string TFootprintGenerator_CQFP::GetModelParameters() {

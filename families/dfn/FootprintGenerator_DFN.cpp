@@ -252,7 +252,7 @@ void TFootprintGenerator_DFN::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     const long double Width = Unordered(Pkg.Emin, Pkg.Emax).Mean();
     Fp.Footprint = "DFN" + IntToStr(Hundredths(Pkg.e1)) + "P" + IntToStr(Hundredths(Width)) + "X" +
-                   IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.PinCount) + Fp.DensityLevel;
+                   IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(NamedPads()->Count()) + Fp.DensityLevel;
 }
 
 void TFootprintGenerator_DFN::CalculateFootprintDescription() {
@@ -263,8 +263,12 @@ void TFootprintGenerator_DFN::CalculateFootprintDescription() {
     // The body length by width.
     const long double Length = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
     const long double Width = Unordered(Pkg.Emin, Pkg.Emax).Mean();
-    Fp.Description =
-        LeadedPackageDescription(Prefix(), Pkg.PinCount, Length, Width, "", Pkg.e1, "", Pkg.DensityLevel);
+    Fp.Description = LeadedPackageDescription(Prefix(), NamedPads()->Leads, Length, Width, "", Pkg.e1, "",
+                                              Pkg.DensityLevel);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_DFN::NamedPads() const {
+    return TNamedPads{.Leads = PackageDef()->PinCount, .Columns = "PinCount"};
 }
 
 // ---- Drawing ----

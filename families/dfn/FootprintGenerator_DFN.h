@@ -39,6 +39,8 @@ public:
     void CalculateEverything() override;
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
+    // Its pins.
+    std::optional<TNamedPads> NamedPads() const override;
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;

@@ -107,6 +107,33 @@ int32_t TFootprintGenerator_DPAK::PadCount() const {
     return PackageDef()->Nref - AbsentPadCount(PackageDef()->Nref) + 1;
 }
 
+// The trimmed leads are no pads of the name: the leads drawn and the tab.
+std::optional<TNamedPads> TFootprintGenerator_DPAK::NamedPads() const {
+    return TNamedPads{
+        .Leads = PadCount() - 1, .Pad = true, .AbsentColumn = "TrimmedPins", .Columns = "PinCount"};
+}
+
+namespace {
+
+// The inner ends of the lead pads and the tab pad, from the middle of Z: the silkscreen bracket
+// stands between them, and has room where they are 0.8 apart.
+struct TBracketGap {
+    long double LeadInner, TabInner;
+    bool HasRoom() const { return !(TabInner - LeadInner < cSilkscreenMinGap); }
+};
+
+TBracketGap BracketGap(const TDPAKFootprintDefinition& Fp) {
+    return {Fp.Y1max / 2 - Fp.C1ref, Fp.C2ref - Fp.Y2max / 2};
+}
+
+}  // namespace
+
+// The calculation switches the bracket off where it has no room.
+bool TFootprintGenerator_DPAK::SilkscreenOutlineWanted() const {
+    const TDPAKFootprintDefinition& Fp = *FootprintDef();
+    return Fp.SilkscreenEnabled || (Fp.CalculateSilkscreen && !BracketGap(Fp).HasRoom());
+}
+
 // ---- Texts ----
 
 std::string TFootprintGenerator_DPAK::GetGeneratorName() { return "DPAK"; }
@@ -182,6 +209,12 @@ TLandColumns TFootprintGenerator_DPAK::LandColumns() const {
     Columns.Spacing =
         "Pitch, Hmin, Hmax, Lmin, Lmax, L2min, L2max, Bmin, Bmax, B2min, B2max, Z, G, Y1, Y2, C, X1, X2";
     if (FTabLengthFromParts) AddColumns(Columns.Spacing, "L3min, L3max, L4min, L4max");
+    // The bracket stands between the lead pads' and the tab pad's inner ends, on the body's edge
+    // where it can, as wide as the body.
+    Columns.Silkscreen = "Hmin, Hmax, Lmin, Lmax, L2min, L2max";
+    if (FTabLengthFromParts) AddColumns(Columns.Silkscreen, "L3min, L3max, L4min, L4max");
+    AddColumns(Columns.Silkscreen, "Z, G, Y1, Y2, C, Emax, R1, R2");
+    AddColumns(Columns.Silkscreen, Fp.AXrefGiven ? "AX" : AssemblyOutlineColumns(Fp, "Dmax") + ", L3min");
     // The body's edge follows the row's AX, or the tab's far end and overhang. It takes part in the
     // courtyard where its far edge passes the tab pad, as it does where it reaches past.
     const TOutline Courtyard = CourtyardOutline(Fp, 0, 0, Fp.AssemblyXValue);
@@ -448,10 +481,10 @@ void TFootprintGenerator_DPAK::Calc_SilkscreenValues() {
     TDPAKFootprintDefinition& Fp = *FootprintDef();
     const TDPAKPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateSilkscreen) return;
-    const long double LeadInner = Fp.Y1max / 2 - Fp.C1ref;
-    const long double TabInner = Fp.C2ref - Fp.Y2max / 2;
+    const TBracketGap Gap = BracketGap(Fp);
+    const long double LeadInner = Gap.LeadInner, TabInner = Gap.TabInner;
     Fp.SilkscreenEnabled = true;
-    if (TabInner - LeadInner < cSilkscreenMinGap)
+    if (!Gap.HasRoom())
         Fp.SilkscreenEnabled = false;
     else if (Fp.AssemblyXValue - LeadInner < cSilkscreenClearance)
         Fp.SilkXValue = LeadInner + cSilkscreenClearance;
@@ -498,9 +531,9 @@ void TFootprintGenerator_DPAK::CalculateFootprintName() {
     const TDPAKPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Footprint =
-        LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), Hundredths(Unordered(Pkg.Hmin, Pkg.Hmax).Mean()),
-                          Hundredths(Pkg.Amax), "", PadCount(), DensityLevelLetter(Pkg.DensityLevel));
+    Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch),
+                                     Hundredths(Unordered(Pkg.Hmin, Pkg.Hmax).Mean()), Hundredths(Pkg.Amax),
+                                     "", NamedPads()->Count(), DensityLevelLetter(Pkg.DensityLevel));
 }
 
 // The body figures are the means of the ranges, although the text says "(max)".
@@ -510,7 +543,7 @@ void TFootprintGenerator_DPAK::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = std::string(OutlineType(Unordered(Pkg.Hmin, Pkg.Hmax).Mean())) + ", " +
-                     IntToStr(PadCount()) + "-Pads, Body " +
+                     IntToStr(NamedPads()->Count()) + "-Pads, Body " +
                      FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
                      FormatFixed(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm (max), " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);

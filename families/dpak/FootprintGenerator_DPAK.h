@@ -68,8 +68,12 @@ public:
     std::vector<TChainTestText> ChainTests() const override;
     std::vector<TPairReading> PairReadings() const override;
     // The overall length and the lead and tab lengths place the pads, the tab's parts where they
-    // give its length.
+    // give its length; with the body's edge and width, they place the silkscreen bracket.
     TLandColumns LandColumns() const override;
+    // The leads less the trimmed ones, and the tab.
+    std::optional<TNamedPads> NamedPads() const override;
+    // Also where the calculation left the bracket out for want of room.
+    bool SilkscreenOutlineWanted() const override;
 
     // The ten pages' texts, captions without the family's prefix.
     static std::span<const TPageText> PageTexts();

@@ -315,11 +315,10 @@ void TFootprintGenerator_LeadlessCC::CalculateFootprintName() {
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
-    Fp.Footprint =
-        QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_SideOfD ? "S" : ""), Pkg.Pitch,
-                        Unordered(Pkg.Emin, Pkg.Emax).Mean(), Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.A1max,
-                        Pkg.ThermalPadExists ? "_HS" : "", Pins, DensityLevelLetter(Pkg.DensityLevel));
+    Fp.Footprint = QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_SideOfD ? "S" : ""), Pkg.Pitch,
+                                   Unordered(Pkg.Emin, Pkg.Emax).Mean(), Unordered(Pkg.Dmin, Pkg.Dmax).Mean(),
+                                   Pkg.A1max, Pkg.ThermalPadExists ? "_HS" : "", NamedPads()->Count(),
+                                   DensityLevelLetter(Pkg.DensityLevel));
 }
 
 // The pin count without the thermal pad; the pad's sizes whatever they are, zero included.
@@ -328,12 +327,19 @@ void TFootprintGenerator_LeadlessCC::CalculateFootprintDescription() {
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = Prefix() + ", " + IntToStr(2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref}) +
-                     "-Pins, Body " + FormatFixed(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
+    Fp.Description = Prefix() + ", " + IntToStr(NamedPads()->Leads) + "-Pins, Body " +
+                     FormatFixed(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
                      FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "mmx" +
                      FormatFixed(Pkg.A1max, 2) + "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) + "mm" +
                      ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref) + ", " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_LeadlessCC::NamedPads() const {
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    return TNamedPads{.Leads = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref},
+                      .Pad = Pkg.ThermalPadExists,
+                      .Columns = "PinCountD, PinCountE"};
 }
 
 // Every value as a length, the counts too.

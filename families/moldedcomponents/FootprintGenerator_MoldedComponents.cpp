@@ -160,7 +160,7 @@ void TFootprintGenerator_MoldedComponents::CalculateFootprintDescription() {
         return;
     const std::string Type =
         IsKnownSubType(Fp.CompSubType) ? cSubTypeTexts[static_cast<size_t>(Fp.CompSubType)] : "";
-    Fp.Description = TwoTerminalDescription(Type, 2, Range(Pkg.Lmin, Pkg.Lmax).Mean(),
+    Fp.Description = TwoTerminalDescription(Type, NamedPads()->Count(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
                                             Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
 }
 

@@ -320,10 +320,9 @@ void TFootprintGenerator_PLCCsq::CalculateFootprintName() {
     TPLCCFootprintDefinition& Fp = *FootprintDef();
     const TPLCCPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    const int64_t Leads = 2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref};
-    Fp.Footprint =
-        QuadPackageName(Prefix(), Pkg.Pitch, Unordered(Pkg.Emin, Pkg.Emax).Mean(),
-                        Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.Amax, "", Leads, Fp.DensityLevel);
+    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Unordered(Pkg.Emin, Pkg.Emax).Mean(),
+                                   Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.Amax, "", NamedPads()->Count(),
+                                   Fp.DensityLevel);
 }
 
 // The body figures are the lead spans E and D, not the body sizes; the pitch has three decimals.
@@ -332,11 +331,17 @@ void TFootprintGenerator_PLCCsq::CalculateFootprintDescription() {
     const TPLCCPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = "Leaded Chip Carrier, " + IntToStr(2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref}) +
-                     "-Leads, Body " + FormatFixed(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
+    Fp.Description = "Leaded Chip Carrier, " + IntToStr(NamedPads()->Leads) + "-Leads, Body " +
+                     FormatFixed(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
                      FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "mm, Pitch " +
                      FormatFixed(Pkg.Pitch, 3) + "mm, " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_PLCCsq::NamedPads() const {
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    return TNamedPads{.Leads = 2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref},
+                      .Columns = "PinCountD, PinCountE"};
 }
 
 std::string TFootprintGenerator_PLCCsq::GetModelParameters() {

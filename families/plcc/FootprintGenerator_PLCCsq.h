@@ -38,6 +38,8 @@ public:
     void CalculateEverything() override;
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
+    // The leads of the four sides.
+    std::optional<TNamedPads> NamedPads() const override;
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;

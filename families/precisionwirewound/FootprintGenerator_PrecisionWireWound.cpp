@@ -171,9 +171,9 @@ void TFootprintGenerator_PrecisionWireWound::CalculateFootprintDescription() {
     const TPrecisionWireWoundPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description =
-        TwoTerminalDescription("Precision Wire Wound Inductor", 2, Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                               Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
+    Fp.Description = TwoTerminalDescription("Precision Wire Wound Inductor", NamedPads()->Count(),
+                                            Range(Pkg.Lmin, Pkg.Lmax).Mean(),
+                                            Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
 }
 
 // ---- Drawing ----

@@ -391,12 +391,11 @@ void TFootprintGenerator_QFN2ROW::CalculateFootprintName() {
     const TQFN2ROWPackageDefinition& Pkg = *PackageDef();
     TQFN2ROWFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    // The thermal pad counts as a pin; the body is square.
+    // The body is square.
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
-    const int64_t Pins = int64_t{Pkg.Nref} + (Pkg.ThermalPadExists ? 1 : 0);
     const int64_t Span = Hundredths(Unordered(Pkg.Dmin, Pkg.Dmax).Mean());
     Fp.Footprint = QuadNoLeadName(Prefix(), Hundredths(Pkg.Pitch), Span, Span, Hundredths(Pkg.Amax), Suffix,
-                                  Pins, Fp.DensityLevel);
+                                  NamedPads()->Count(), Fp.DensityLevel);
 }
 
 void TFootprintGenerator_QFN2ROW::CalculateFootprintDescription() {
@@ -409,8 +408,18 @@ void TFootprintGenerator_QFN2ROW::CalculateFootprintDescription() {
         Thermal = ", Thermal Pad " + FormatFixed(Fp.D2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
     const long double Body = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
     // The thermal pad is no lead.
-    Fp.Description = LeadedPackageDescription("Double Row " + Prefix(), Pkg.Nref, Body, Body, "", Pkg.Pitch,
-                                              Thermal, Pkg.DensityLevel);
+    Fp.Description = LeadedPackageDescription("Double Row " + Prefix(), NamedPads()->Leads, Body, Body, "",
+                                              Pkg.Pitch, Thermal, Pkg.DensityLevel);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_QFN2ROW::NamedPads() const {
+    const TQFN2ROWPackageDefinition& Pkg = *PackageDef();
+    // The total, or the rows' counts where the row gives them.
+    const bool TotalGiven = FootprintDef()->CalculateNrefs;
+    return TNamedPads{
+        .Leads = Pkg.Nref,
+        .Pad = Pkg.ThermalPadExists,
+        .Columns = TotalGiven ? "PinCount" : "PinCountEout, PinCountDout, PinCountEin, PinCountDin"};
 }
 
 // ---- Drawing ----

@@ -48,6 +48,10 @@ public:
     void CalculateEverything() override;
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
+    // The pins of both rows and the thermal pad.
+    std::optional<TNamedPads> NamedPads() const override;
+    // The family draws no silkscreen outline: the pin-1 dot is all its overlay holds.
+    bool SilkscreenOutlineWanted() const override { return false; }
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;

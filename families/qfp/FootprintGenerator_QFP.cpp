@@ -277,11 +277,9 @@ void TFootprintGenerator_QFP::CalculateFootprintName() {
     TQFPFootprintDefinition& Fp = *FootprintDef();
     const TQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    // The thermal pad counts as a pin.
-    const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
     Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Unordered(Pkg.Emin, Pkg.Emax).Mean(),
                                    Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.Amax,
-                                   Pkg.ThermalPadExists ? "_HS" : "", Pins, Fp.DensityLevel);
+                                   Pkg.ThermalPadExists ? "_HS" : "", NamedPads()->Count(), Fp.DensityLevel);
 }
 
 void TFootprintGenerator_QFP::CalculateFootprintDescription() {
@@ -291,9 +289,16 @@ void TFootprintGenerator_QFP::CalculateFootprintDescription() {
         return;
     // The lead count without the thermal pad.
     Fp.Description = LeadedPackageDescription(
-        Prefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, Unordered(Pkg.E1min, Pkg.E1max).Mean(),
+        Prefix(), NamedPads()->Leads, Unordered(Pkg.E1min, Pkg.E1max).Mean(),
         Unordered(Pkg.D1min, Pkg.D1max).Mean(), "", Pkg.Pitch,
         ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref), Pkg.DensityLevel);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_QFP::NamedPads() const {
+    const TQFPPackageDefinition& Pkg = *PackageDef();
+    return TNamedPads{.Leads = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref},
+                      .Pad = Pkg.ThermalPadExists,
+                      .Columns = "PinCountE, PinCountD"};
 }
 
 std::string TFootprintGenerator_QFP::GetModelParameters() {

@@ -170,7 +170,8 @@ void TFootprintGenerator_SODFL::CalculateFootprintName() {
     const TSODFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     Fp.Footprint = "SODFL" + IntToStr(DecimalHundredths(Range(Pkg.Emin, Pkg.Emax).Mean())) + "X" +
-                   IntToStr(DecimalHundredths(Pkg.Amax)) + "-2" + Fp.DensityLevel;
+                   IntToStr(DecimalHundredths(Pkg.Amax)) + "-" + IntToStr(NamedPads()->Count()) +
+                   Fp.DensityLevel;
 }
 
 // The second body figure is the lead span.
@@ -179,7 +180,7 @@ void TFootprintGenerator_SODFL::CalculateFootprintDescription() {
     const TSODFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = TwoTerminalDescription(Prefix(), 2, Range(Pkg.Dmin, Pkg.Dmax).Mean(),
+    Fp.Description = TwoTerminalDescription(Prefix(), NamedPads()->Count(), Range(Pkg.Dmin, Pkg.Dmax).Mean(),
                                             Range(Pkg.Emin, Pkg.Emax).Mean(), Pkg.DensityLevel);
 }
 

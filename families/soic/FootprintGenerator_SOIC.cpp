@@ -296,13 +296,11 @@ void TFootprintGenerator_SOIC::CalculateFootprintName() {
     const TSOICPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    // The thermal pad counts as a pin.
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
-    const int64_t Pins = Pkg.Nref + (Pkg.ThermalPadExists ? 1 : 0);
     // The mean overall width in hundredths of a millimetre, to a multiple of ten.
     const int64_t WidthPart = Trunc(RoundToPowerOfTen(Unordered(Pkg.Hmin, Pkg.Hmax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), WidthPart, Hundredths(Pkg.Amax), Suffix,
-                                     Pins, DensityLevelLetter(Pkg.DensityLevel));
+                                     NamedPads()->Count(), DensityLevelLetter(Pkg.DensityLevel));
 }
 
 void TFootprintGenerator_SOIC::CalculateFootprintDescription() {
@@ -319,9 +317,14 @@ void TFootprintGenerator_SOIC::CalculateFootprintDescription() {
         Thermal += FormatFixed(Fp.E2tref, 2);
         Thermal += "mm";
     }
-    Fp.Description = LeadedPackageDescription(Prefix(), Pkg.Nref, Unordered(Pkg.Dmin, Pkg.Dmax).Mean(),
-                                              Unordered(Pkg.Emin, Pkg.Emax).Mean(), "", Pkg.Pitch, Thermal,
-                                              Pkg.DensityLevel);
+    Fp.Description = LeadedPackageDescription(
+        Prefix(), NamedPads()->Leads, Unordered(Pkg.Dmin, Pkg.Dmax).Mean(),
+        Unordered(Pkg.Emin, Pkg.Emax).Mean(), "", Pkg.Pitch, Thermal, Pkg.DensityLevel);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_SOIC::NamedPads() const {
+    const TSOICPackageDefinition& Pkg = *PackageDef();
+    return LeadsWithAbsentPins(Pkg.Nref, Pkg.ThermalPadExists);
 }
 
 // ---- Drawing ----

@@ -288,7 +288,7 @@ void TFootprintGenerator_SOICJ::CalculateFootprintName() {
     // The mean lead span in hundredths of a millimetre, to a multiple of ten.
     const int64_t SpanPart = Trunc(RoundToPowerOfTen(Unordered(Pkg.Emin, Pkg.Emax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), SpanPart, Hundredths(Pkg.Amax), "",
-                                     Pkg.Nref, DensityLevelLetter(Pkg.DensityLevel));
+                                     NamedPads()->Count(), DensityLevelLetter(Pkg.DensityLevel));
 }
 
 // The second body figure is the mean lead span E, not the body width; neither is rounded first.
@@ -298,8 +298,12 @@ void TFootprintGenerator_SOICJ::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description =
-        LeadedPackageDescription(Prefix(), Pkg.Nref, Unordered(Pkg.Dmin, Pkg.Dmax).Mean(),
+        LeadedPackageDescription(Prefix(), NamedPads()->Leads, Unordered(Pkg.Dmin, Pkg.Dmax).Mean(),
                                  Unordered(Pkg.Emin, Pkg.Emax).Mean(), "", Pkg.Pitch, "", Pkg.DensityLevel);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_SOICJ::NamedPads() const {
+    return LeadsWithAbsentPins(PackageDef()->Nref, false);
 }
 
 std::string TFootprintGenerator_SOICJ::GetModelParameters() {

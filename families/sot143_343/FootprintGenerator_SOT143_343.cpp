@@ -259,7 +259,8 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintName() {
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal family letters, whatever the prefix holds.
-    Fp.Footprint = SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint =
+        SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), NamedPads()->Count(), Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
@@ -269,8 +270,13 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
     if (!IsValidDensityLevel(Pkg.DensityLevel) || Pkg.CompSubType < 0 ||
         Pkg.CompSubType >= static_cast<int32_t>(cVariantNames.size()))
         return;  // refused by the package check before any description is made
-    Fp.Description = SOTDescription(cVariantNames[static_cast<size_t>(Pkg.CompSubType)], Pkg,
-                                    Unordered(Pkg.Dmin, Pkg.Dmax), Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref);
+    Fp.Description =
+        SOTDescription(cVariantNames[static_cast<size_t>(Pkg.CompSubType)], Pkg,
+                       Unordered(Pkg.Dmin, Pkg.Dmax), Unordered(Pkg.Emin, Pkg.Emax), NamedPads()->Leads);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_SOT143_343::NamedPads() const {
+    return TNamedPads{.Leads = PackageDef()->Nref};
 }
 
 // ---- Drawing ----

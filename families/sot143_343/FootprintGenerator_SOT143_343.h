@@ -51,6 +51,8 @@ public:
     void CalculateEverything() override;
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
+    // Its leads.
+    std::optional<TNamedPads> NamedPads() const override;
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;

@@ -221,7 +221,7 @@ void TFootprintGenerator_SOT223::Calc_SilkscreenValues() {
 void TFootprintGenerator_SOT223::CalculateFootprintName() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateFootprintNameAndDescription) return;
-    SetFootprint(SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.PinCount,
+    SetFootprint(SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), NamedPads()->Count(),
                                   FootprintDef()->DensityLevel));
 }
 
@@ -231,7 +231,11 @@ void TFootprintGenerator_SOT223::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = SOTDescription(Prefix(), Pkg, Unordered(Pkg.Dmin, Pkg.Dmax),
-                                    Unordered(Pkg.Emin, Pkg.Emax), Pkg.PinCount, " (avg)");
+                                    Unordered(Pkg.Emin, Pkg.Emax), NamedPads()->Leads, " (avg)");
+}
+
+std::optional<TNamedPads> TFootprintGenerator_SOT223::NamedPads() const {
+    return TNamedPads{.Leads = PackageDef()->PinCount, .Columns = "PinCount"};
 }
 
 // ---- Drawing ----

@@ -235,7 +235,8 @@ void TFootprintGenerator_SOT23::CalculateFootprintName() {
     const TSOT23PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal "SOT", not the family prefix.
-    Fp.Footprint = SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint =
+        SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), NamedPads()->Count(), Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT23::CalculateFootprintDescription() {
@@ -243,8 +244,12 @@ void TFootprintGenerator_SOT23::CalculateFootprintDescription() {
     const TSOT23PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description =
-        SOTDescription(Prefix(), Pkg, Unordered(Pkg.Dmin, Pkg.Dmax), Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref);
+    Fp.Description = SOTDescription(Prefix(), Pkg, Unordered(Pkg.Dmin, Pkg.Dmax),
+                                    Unordered(Pkg.Emin, Pkg.Emax), NamedPads()->Leads);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_SOT23::NamedPads() const {
+    return TNamedPads{.Leads = PackageDef()->Nref, .Columns = "PinCount"};
 }
 
 // ---- Drawing ----

@@ -456,7 +456,7 @@ void TFootprintGenerator_SOT89::CalculateFootprintName() {
     Fp.Footprint = std::string("SOT89") + (Pkg.ReversePins ? "R" : "") + "-" +
                    IntToStr(Hundredths(Pkg.Pitch)) + "P" +
                    IntToStr(Hundredths(Unordered(Pkg.Hmin, Pkg.Hmax).Mean())) + "X" +
-                   IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.Nref) + Fp.DensityLevel;
+                   IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(NamedPads()->Count()) + Fp.DensityLevel;
 }
 
 void TFootprintGenerator_SOT89::CalculateFootprintDescription() {
@@ -464,13 +464,17 @@ void TFootprintGenerator_SOT89::CalculateFootprintDescription() {
     const TSOT89PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = Prefix() + ", " + IntToStr(Pkg.Nref) + "-Leads, Body " +
+    Fp.Description = Prefix() + ", " + IntToStr(NamedPads()->Leads) + "-Leads, Body " +
                      FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
                      FormatFixed(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm, Pitch " +
                      FormatFixed(Pkg.Pitch, 2) + "mm, Lead Span " +
                      FormatFixed(Unordered(Pkg.Hmin, Pkg.Hmax).Mean(), 1) + "mm" +
                      (Pkg.ReversePins ? " - Reverse Pinning" : "") + ", " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_SOT89::NamedPads() const {
+    return TNamedPads{.Leads = PackageDef()->Nref, .Columns = "PinCount"};
 }
 
 // No lead count: the modeler is sent the same names for three and five leads. "LeadThickness" is

@@ -236,8 +236,8 @@ void TFootprintGenerator_SOTFL::CalculateFootprintName() {
     TSOTFLFootprintDefinition& Fp = *FootprintDef();
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    Fp.Footprint =
-        SOTFootprintName(cFootprintPrefix, Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint = SOTFootprintName(cFootprintPrefix, Pkg, Unordered(Pkg.Emin, Pkg.Emax),
+                                    NamedPads()->Count(), Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
@@ -245,8 +245,12 @@ void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description =
-        SOTDescription(Prefix(), Pkg, Unordered(Pkg.Dmin, Pkg.Dmax), Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref);
+    Fp.Description = SOTDescription(Prefix(), Pkg, Unordered(Pkg.Dmin, Pkg.Dmax),
+                                    Unordered(Pkg.Emin, Pkg.Emax), NamedPads()->Leads);
+}
+
+std::optional<TNamedPads> TFootprintGenerator_SOTFL::NamedPads() const {
+    return TNamedPads{.Leads = PackageDef()->Nref, .Columns = "PinCount"};
 }
 
 // ---- Drawing ----

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -146,6 +148,8 @@ public:
     TBodyGenerator() : TFamilyGenerator("Body", {}, nullptr, false, eStoreMode_Batch) {
         SetFootprint("BODY");
         SetMessageManager(&Messages);
+        // Its silkscreen is the lines of Silkscreen, none unless a test draws them.
+        SetSilkscreenEnabled(false);
     }
     void CalculateEverything() override {
         if (!StartChain(true)) return;
@@ -157,12 +161,15 @@ public:
         CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, 3, 0, 0.6L, 0.4L, 0, "1", 0, Pad);
         GenerateThermalPad(PcbComp, 2, false, false);
         if (TellThermal) WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", false);
+        for (const auto& [X1, Y1, X2, Y2] : Silkscreen)
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, 0.2L);
         const TBodyPackage& Pkg = *PackageDef();
         CreateExtrudedBodyInComponent(PcbComp,
                                       {Point2f(-1, -1), Point2f(1, -1), Point2f(1, 1), Point2f(-1, 1)},
                                       Pkg.A1min, Pkg.Amax, host::eBoardSide_Top, eV6_Mechanical13, 0, 0, 0);
     }
     bool CheckLandValues() override { return true; }
+    std::optional<TNamedPads> NamedPads() const override { return Named; }
     // The row gave its heights as Texts.
     void GiveHeights(const char* Amax, const char* A1min) {
         TBodyPackage& Pkg = *PackageDef();
@@ -173,6 +180,8 @@ public:
         Pkg.A1min = *ParseDecimal(A1min);
     }
     bool TellThermal = false;
+    std::optional<TNamedPads> Named;
+    std::vector<std::array<long double, 4>> Silkscreen;
     TMessageManager Messages;
 };
 
@@ -498,6 +507,95 @@ TEST_F(FootprintOutputTest, AThermalPadLeftOutIsWarnedOnce) {
         Warnings(0, true),
         std::vector<std::string>{"Warning: The thermal pad of fields E2t and D2t has no size: the footprint "
                                  "has no thermal pad, although its name counts one"});
+}
+
+// Catches pads drawn other than the name counts them written without a word; a warning where they
+// agree: pins the name counts and the drawing leaves out, pads drawn beside them that it does not
+// count, a thermal pad left out (told once, by its own warning); an empty pin list named, or a
+// count told where the family's naming is switched off.
+TEST_F(FootprintOutputTest, PadsOtherThanTheNameCountsAreWarned) {
+    const std::string Path = MakeLibraryFile("pads.PcbLib", {});
+    struct TCase {
+        const char* Name;
+        TNamedPads Named;
+        long double Thermal = 2;               // the thermal pad's size: none drawn at 0
+        std::vector<std::string> Absent = {};  // the pin list
+        bool Naming = true;
+    };
+    // Pad "1" and the thermal pad "2" are drawn.
+    const auto Warnings = [&](const TCase& Case) {
+        TBodyGenerator Generator;
+        Generator.PackageDef()->ThermalPadExists = true;
+        Generator.FootprintDef()->E2tref = Generator.FootprintDef()->D2tref = Case.Thermal;
+        Generator.FootprintDef()->CalculateFootprintNameAndDescription = Case.Naming;
+        Generator.FootprintDef()->AbsentPins() = Case.Absent;
+        Generator.Named = Case.Named;
+        Generator.SetFootprint(Case.Name);
+        Generator.CalculateEverything();
+        GenerateFootprintInExistingPcbLib(Generator, Path);
+        return test::MessageTexts(Generator.Messages);
+    };
+    const std::string Drawn = "Warning: The footprint ";
+    const TNamedPads Three{.Leads = 2, .Pad = true, .AbsentColumn = "AbsentPins", .Columns = "PinCount"};
+    const std::vector<std::pair<TCase, std::vector<std::string>>> Cases = {
+        {{"AGREE", {.Leads = 1, .Pad = true, .Columns = "PinCount"}}, {}},
+        {{"ABSENT", {.Leads = 3, .Pad = true, .LeftOut = 2, .Columns = "PinCount"}}, {}},
+        {{"BARS", {.Pad = true, .Uncounted = 1, .Columns = "PinCount"}}, {}},
+        {{"FEWER", Three},
+         {Drawn + "\"FEWER\" was drawn, but it has 2 pads, although its name counts 3 (columns PinCount)"}},
+        {{"FEWERABSENT", Three, 2, {"7"}},
+         {Drawn +
+          "\"FEWERABSENT\" was drawn, but it has 2 pads, although its name counts 3 (columns PinCount, "
+          "AbsentPins)"}},
+        {{"MORE", {.Leads = 6, .LeftOut = 2, .Uncounted = 1, .Columns = "PinCount"}},
+         {Drawn +
+          "\"MORE\" was drawn, but it has 2 pads, although its name counts 6, 2 of them left out, with 1 "
+          "more that it does not count (columns PinCount)"}},
+        {{"NAMEDBYUSER", Three, 2, {}, false}, {}},
+        {{"THERMAL", {.Leads = 1, .Pad = true, .Columns = "PinCount"}, 0},
+         {Drawn + "\"THERMAL\" was drawn, but it has no thermal pad, although its name counts one"}},
+        {{"THERMALANDMORE", {.Pad = true, .Columns = "PinCount"}, 0},
+         {Drawn + "\"THERMALANDMORE\" was drawn, but it has no thermal pad, although its name counts one",
+          Drawn + "\"THERMALANDMORE\" was drawn, but it has 1 pad, although its name counts 0 besides its "
+                  "thermal pad (columns PinCount)"}},
+    };
+    for (const auto& [Case, Said] : Cases) {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(Warnings(Case), Said);
+    }
+}
+
+// Catches a footprint whose family draws a silkscreen outline written without one, or with one that
+// has no length, and without a word; and a warning where the family draws none.
+TEST_F(FootprintOutputTest, ASilkscreenOutlineWithoutRoomIsWarned) {
+    const std::string Path = MakeLibraryFile("outline.PcbLib", {});
+    using TLines = std::vector<std::array<long double, 4>>;
+    const struct {
+        const char* Name;
+        bool Wanted;
+        TLines Lines;
+        bool Warned;
+    } Cases[] = {
+        {"NONE", true, {}, true},
+        {"LINE", true, {{-1, 1.5L, 1, 1.5L}}, false},
+        {"COLLAPSED", true, {{-1, 1.5L, 1, 1.5L}, {1, 1.5L, 1, 1.5L}}, true},
+        {"NOTWANTED", false, {}, false},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TBodyGenerator Generator;
+        Generator.SetSilkscreenEnabled(Case.Wanted);
+        Generator.Silkscreen = Case.Lines;
+        Generator.SetFootprint(Case.Name);
+        Generator.CalculateEverything();
+        GenerateFootprintInExistingPcbLib(Generator, Path);
+        const std::vector<std::string> Said = test::MessageTexts(Generator.Messages);
+        EXPECT_EQ(Said, Case.Warned
+                            ? std::vector<std::string>{"Warning: The footprint \"" + std::string(Case.Name) +
+                                                       "\" was drawn, but there was no room for its "
+                                                       "silkscreen outline"}
+                            : std::vector<std::string>{});
+    }
 }
 
 // Catches a display name given to the wrong document or a failure when none is open.

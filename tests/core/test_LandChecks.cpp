@@ -512,6 +512,68 @@ TEST(LandChecksTest, SilkscreenOverCopperAndOutlinesPastTheCourtyardAreFound) {
               "its silkscreen crosses the copper of its lands \"9\" and \"10\"");
 }
 
+// Catches a name's pads held to lands of no pin (one without a name, one off copper) or to a land
+// counted twice, and a silkscreen outline taken from a pin-1 mark, from the bottom overlay or from
+// lines of no length: the drawn footprint (pads "1" and "2") tells how many of its lands on copper
+// carry a pin's name, and whether its top overlay holds an outline, one of no length, or none.
+TEST(LandChecksTest, DrawnFootprintsTellTheirNamedLandsAndTheirSilkscreenOutline) {
+    using TAdd = std::function<void(std::shared_ptr<hostimpl::TPrimitive>)>;
+    const auto Pad = [](const char* Name, TV6_Layer Layer, double X) {
+        auto Land = std::make_shared<hostimpl::TPad>();
+        Land->SetState_Name(Name);
+        Land->SetState_V7Layer(ToV7Layer(Layer));
+        Land->SetState_XLocation(MMToCoord(X));
+        Land->SetState_YLocation(MMToCoord(2));
+        Land->SetState_TopXSize(MMToCoord(0.5));
+        Land->SetState_TopYSize(MMToCoord(0.5));
+        return Land;
+    };
+    const struct {
+        const char* Label;
+        std::function<void(const TAdd&)> More;
+        size_t Named;
+        TDrawnSilkscreen Outline;
+    } Cases[] = {
+        {"the pads alone", [](const TAdd&) {}, 2, eSilkscreenOutline_None},
+        {"a third pad, one of no name, one off copper, one on the bottom",
+         [&](const TAdd& Add) {
+             Add(Pad("3", eV6_TopLayer, 0));
+             Add(Pad("", eV6_TopLayer, 1));
+             Add(Pad("4", eV6_Mechanical13, 2));
+             Add(Pad("5", eV6_BottomLayer, 3));
+         },
+         4, eSilkscreenOutline_None},
+        {"a pad of the same name again", [&](const TAdd& Add) { Add(Pad("2", eV6_TopLayer, 0)); }, 3,
+         eSilkscreenOutline_None},
+        {"a pin-1 dot", [](const TAdd& Add) { Add(OverlayArc(-1, 1, 0.125, 0.25, 0, 360)); }, 2,
+         eSilkscreenOutline_None},
+        {"a line", [](const TAdd& Add) { Add(Line(eV6_TopOverlay, -2.5, 1.5, 2.5, 1.5, 0.2)); }, 2,
+         eSilkscreenOutline_Drawn},
+        {"an arc", [](const TAdd& Add) { Add(OverlayArc(0, 0, 2, 0.2, 45, 135)); }, 2,
+         eSilkscreenOutline_Drawn},
+        {"a line of the bottom overlay",
+         [](const TAdd& Add) { Add(Line(eV6_BottomOverlay, -2, 2, 2, 2, 0.2)); }, 2, eSilkscreenOutline_None},
+        {"lines of no length",
+         [](const TAdd& Add) {
+             Add(Line(eV6_TopOverlay, 2, 1.5, 2, 1.5, 0.2));
+             Add(OverlayArc(0, 0, 0, 0.2, 45, 135));
+         },
+         2, eSilkscreenOutline_None},
+        {"a line, and one of no length",
+         [](const TAdd& Add) {
+             Add(Line(eV6_TopOverlay, -2, 1.5, -2, -1.5, 0.2));
+             Add(Line(eV6_TopOverlay, -2, 1.5, -2, 1.5, 0.2));
+         },
+         2, eSilkscreenOutline_Collapsed},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        const TDrawnFaults Faults = FindDrawnFaults(OutlineFootprint(Case.More), std::nullopt, std::nullopt);
+        EXPECT_EQ(Faults.NamedLands, Case.Named);
+        EXPECT_EQ(Faults.SilkscreenOutline, Case.Outline);
+    }
+}
+
 // Catches a warning that loses its columns because the list it names was left unfound: the texts
 // from the lists LandListsNamed gives alone are those from every list, for each fault and all of
 // them at once, and each kind of fault asks for its one list.

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -373,14 +374,15 @@ protected:
         return Made;
     }
 
-    // The messages without those naming any of Reported.
+    // The messages without those naming any of Reported, each row's footprint named alike.
     static std::vector<std::string> Others(const std::vector<std::string>& Messages,
                                            const std::vector<std::string>& Reported) {
+        static const std::regex cRowName("\"ROW-[0-9]+\"");
         std::vector<std::string> Result;
         for (const std::string& Text : Messages)
             if (std::none_of(Reported.begin(), Reported.end(),
                              [&](const std::string& Piece) { return Text.find(Piece) != std::string::npos; }))
-                Result.push_back(Text);
+                Result.push_back(std::regex_replace(Text, cRowName, "\"ROW\""));
         return Result;
     }
 

@@ -702,6 +702,56 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
     }
 }
 
+// Catches a footprint written without a word whose name and description count other pads than it
+// has (a grid of more balls than the ball count), or whose silkscreen bracket had no room between
+// the lead pads and the tab pad, and such a warning for a row whose footprint is as its name says
+// (a DPAK whose trimmed lead names no lead). The messages name the row's columns that made the
+// fault.
+TEST_F(RegisteredFamiliesTest, DrawnFootprintsAreWhatTheirNamesSay) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    // A TO-252's values with the most land protrusion: its pads come within 0.8 of each other.
+    const std::map<std::string, std::string> Crowded = {
+        {"Hmin", "9.40"}, {"Hmax", "10.41"}, {"Emin", "6.73"},     {"Emax", "6.73"},
+        {"Dmin", "6.22"}, {"Dmax", "6.22"},  {"L3min", "0.89"},    {"L3max", ""},
+        {"L2min", "5.5"}, {"L2max", "6.0"},  {"DensityLevel", "M"}};
+    std::map<std::string, std::string> Roomy = Crowded;
+    Roomy["DensityLevel"] = "N";
+    const struct {
+        std::string PackageType;
+        std::map<std::string, std::string> Values;
+        std::string Warning;  // the row's one warning of what was drawn, or none
+    } Cases[] = {
+        // A trimmed lead that names no lead trims nothing, and the name counts every lead (that
+        // entry has a warning of its own, not one of what was drawn).
+        {"DPAK", {{"TrimmedPins", "9"}}, ""},
+        {"DPAK", {{"TrimmedPins", ""}}, ""},
+        {"BGA",
+         {{"Rows", "9"}, {"Columns", "9"}, {"Nmax", "81"}},
+         "was drawn, but it has 81 pads, although its name counts 64 (columns PinCount, Rows, Columns)"},
+        {"DPAK", Crowded,
+         "was drawn, but there was no room for its silkscreen outline (columns Hmin, Hmax, Lmin, Lmax, "
+         "L2min, "
+         "L2max, Emax, Dmax, L3min)"},
+        {"DPAK", Roomy, ""},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.PackageType + ::testing::PrintToString(Case.Values));
+        TMessageManager Messages;
+        EXPECT_TRUE(Write(Case.PackageType, *With(*Examples.at(Case.PackageType), Case.Values), Messages));
+        const std::vector<std::string> Texts = test::MessageTexts(Messages);
+        std::vector<std::string> Drawn = Texts;
+        std::erase_if(
+            Drawn, [](const std::string& Text) { return Text.find("was drawn, but") == std::string::npos; });
+        if (Case.Warning.empty()) {
+            EXPECT_EQ(Drawn, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(Drawn.size(), 1u) << ::testing::PrintToString(Texts);
+            EXPECT_TRUE(Drawn[0].ends_with(Case.Warning)) << Drawn[0];
+        }
+    }
+}
+
 // Catches an odd pin count refused on a family of two rows, or drawn otherwise than its drawing
 // places pins: the first row holds pins 1 to N div 2 down from pin 1, the second row pins N down
 // to N div 2 + 1 from beside pin 1, one pad longer, its last pad one pitch past the first row's end.

@@ -200,7 +200,8 @@ TEST_F(BatchCommandTest, WithoutAListTheCommandRunsNothing) {
 }
 
 // Catches a plug-in that cannot run a batch in the real host program: the README's command over
-// the examples exits 0 without a display and leaves a library per list and the report.
+// the examples exits 0 without a display and leaves a library per list and the report. Catches a
+// family whose names count other pads than it draws: no example of any family is warned for it.
 TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
     TScratchFolder Folder;
     // Every example list makes one library of the same name, with one footprint per package row.
@@ -227,6 +228,7 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
                                  " PcbLib file(s); 0 fatal error(s), 0 error(s)"),
               std::string::npos)
         << Result.Output;
+    EXPECT_EQ(Result.Output.find("although its name counts"), std::string::npos) << Result.Output;
     const std::vector<std::string> Files = FilesBelow(Folder.File("out"));
     ASSERT_EQ(Files.size(), Libraries.size() + 1);
     EXPECT_EQ(std::vector<std::string>(Files.begin() + 1, Files.end()), Libraries);

@@ -29,6 +29,7 @@
 #include "core/host/HostUtil.h"
 #include "families/bqfp/GeneratorController_BQFP.h"
 #include "families/common/pages/PageKit.h"
+#include "families/dpak/GeneratorController_DPAK.h"
 #include "families/qfn/FootprintGenerator_QFN.h"
 #include "families/qfn/GeneratorController_QFN.h"
 #include "families/soic/Definitions_SOIC.h"
@@ -100,7 +101,8 @@ TFamilyPage* NextToPageWith(TForm_Tessaly& Form, const char* Name) {
 // Catches a family whose start values cannot be finished (a refusal met only at Finish, or a page
 // that refuses them on the way), or that a page warns of although they make a sound footprint:
 // each of the wizard's families, walked through every page with the values it starts with, writes
-// its footprint; only Chip Array's, whose lands reach past its courtyard, are warned of.
+// its footprint; only Chip Array's, whose lands reach past its courtyard, are warned of, and those
+// of the small parts whose lands leave their silkscreen outline no room.
 TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
     size_t Families = 0;
     std::set<std::string> Warned;
@@ -118,8 +120,12 @@ TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
         std::vector<std::string> Warning;
         EXPECT_EQ(RefusingPages(Form, &Warning), std::vector<std::string>{}) << Name;
         if (!Warning.empty()) Warned.insert(Name);
-        if (Name != "Chip Array") {
-            EXPECT_EQ(Warning, std::vector<std::string>{}) << Name;
+        for (const std::string& Said : Warning) {
+            if (Name == "Chip Array") continue;
+            EXPECT_NE(Said.find(": \u2022 The footprint is written, but there was no room for its silkscreen "
+                                "outline (fields"),
+                      std::string::npos)
+                << Name << ": " << Said;
         }
         Form.Wizard()->OnFinishClick(Form.Wizard());
         EXPECT_TRUE(Form.Flow().FootprintWritten()) << Name << ": " << MessagesText(*Client);
@@ -128,7 +134,7 @@ TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
         EXPECT_TRUE(Library && Library->GetComponentByName(Footprint)) << Name << " " << Footprint;
     }
     EXPECT_EQ(Families, 30u);
-    EXPECT_EQ(Warned, std::set<std::string>{"Chip Array"});
+    EXPECT_EQ(Warned, (std::set<std::string>{"Chip Array", "CHIP", "DFN", "WIRE WOUND"}));
 }
 
 // What is wrong with the controls of Parent and of the groups in it: two visible controls side by
@@ -560,7 +566,13 @@ TEST_F(WizardFamilyPagesTest, LandsPastTheCourtyardAreToldWithThePreview) {
             EXPECT_TRUE(Page->ValidatePage());
         }
         EXPECT_FALSE(Page->Label_PreviewMessages->isHidden());
-        EXPECT_EQ(Page->Label_PreviewMessages->text().toStdString(), Case.Told);
+        // The chip array's silkscreen outline, which its lands leave no room, is told after them.
+        const QStringList Told = Page->Label_PreviewMessages->text().split('\n');
+        EXPECT_EQ(Told.value(0).toStdString(), Case.Told);
+        for (qsizetype Line = 1; Line < Told.size(); ++Line)
+            EXPECT_TRUE(Told[Line].startsWith(QString::fromUtf8(
+                "\u2022 The footprint is written, but there was no room for its silkscreen outline")))
+                << Told[Line].toStdString();
         EXPECT_TRUE(Page->Label_PreviewRefusal->isHidden());
     }
 }
@@ -825,7 +837,8 @@ std::vector<std::string> BatchSays(hostimpl::THostClient& Client, TGeneratorCont
 }
 
 // Catches the wizard saying less than, or otherwise than, a list of the same values: a thermal pad
-// the name counts and the footprint lacks, or silkscreen over the lands' copper, told by the batch
+// the name counts and the footprint lacks, silkscreen over the lands' copper, or a silkscreen
+// outline without room, told by the batch
 // and passed over in silence by the pages, the Finish box and the console; a 3D body that cannot
 // be drawn let past its page to a last page that says the wizard completed; a refusal said twice.
 // Each row is typed into the pages as a user types it and read by the batch as a list's row: the
@@ -919,6 +932,30 @@ TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
          "Its 3D body has no height: its standoff height and its overall height both come to 0.01 (fields "
          "\"Maximum Height (A)\", \"Minimum Standoff Height (A1)\")",
          true},
+        // A TO-252's values, the most land protrusion and the tab length left at its start value: the
+        // silkscreen bracket has no room between the lead pads and the tab pad.
+        {"DPAK",
+         {{{}, {{"ecHmin", "9.40"}, {"ecHmax", "10.41"}, {"ecEmax", "6.73"}, {"ecDmax", "6.22"}}},
+          {{}, {{"ecL3min", "0.89"}}},
+          {{}, {}, {{"cbDensityLevel", 0}}}},
+         test::Make<TGeneratorController_DPAK>,
+         {{"DensityLevel", "M"}, {"PinCount", "4"}, {"TabNumber", "4"}, {"TrimmedPins", "2"}, {"Pitch", "2.28"},
+          {"Hmin", "9.40"}, {"Hmax", "10.41"}, {"Bmin", "0.65"}, {"Bmax", "0.85"}, {"Dmin", "6.2"},
+          {"Dmax", "6.22"}, {"Emin", "6.72"}, {"Emax", "6.73"}, {"Lmin", "0.5"}, {"Lmax", "1.0"},
+          {"L2min", "5.5"}, {"L2max", "6.0"}, {"B2min", "6.22"}, {"B2max", "6.72"}, {"L3min", "0.89"},
+          {"Amax", "2.38"}, {"A1min", "0"}},
+         "Warning: The footprint \"DPAK228P990X238-3M\" was drawn, but there was no room for its silkscreen "
+         "outline (columns Hmin, Hmax, Lmin, Lmax, L2min, L2max, Emax, Dmax, L3min)",
+         "The footprint is written, but there was no room for its silkscreen outline (fields \"Length Range (H), "
+         "minimum\" of the page \"DPAK Package Overall Dimensions\", \"Length Range (H), maximum\" of the page "
+         "\"DPAK Package Overall Dimensions\", \"Lead Length Range (L), minimum\" of the page \"DPAK Package Pin "
+         "Dimensions\", \"Lead Length Range (L), maximum\" of the page \"DPAK Package Pin Dimensions\", \"Tab "
+         "Length Range (L2), minimum\" of the page \"DPAK Package Pin Dimensions\", \"Tab Length Range (L2), "
+         "maximum\" of the page \"DPAK Package Pin Dimensions\", \"Y1\" of the page \"DPAK Footprint "
+         "Dimensions\", \"Y2\" of the page \"DPAK Footprint Dimensions\", \"Maximum Body Width (E)\" of the page "
+         "\"DPAK Package Overall Dimensions\", \"R1\" of the page \"DPAK Silkscreen Dimensions\", \"R2\" of the "
+         "page \"DPAK Silkscreen Dimensions\", \"Maximum Body Length (D)\" of the page \"DPAK Package Overall "
+         "Dimensions\", \"Tab Overhang (L3)\" of the page \"DPAK Package Pin Dimensions\")"},
         // Sound: the start values, one typed as it stands.
         {"SOIC", {{{}, {{"ecA1Min", "0.1"}}}}, test::Make<TGeneratorController_SOIC>, With(Soic, {{"A1min", "0.1"}}),
          "", ""},
@@ -1383,6 +1420,59 @@ TEST_F(WizardFamilyPagesTest, PinListEntriesNamingNoPinAreTold) {
         ASSERT_GT(Client->Messages()->Lines().size(), Before);
         EXPECT_TRUE(Client->Messages()->Lines()[Before].MessageText.starts_with(Case.Finish))
             << Client->Messages()->Lines()[Before].MessageText;
+    }
+}
+
+// Catches a grid array whose name and description count the balls present while the drawing draws
+// the whole grid, written without a word: from the BGA's start values, 13 rows and 13 columns make
+// "BGA169...", "169-Leads" and 169 pads with nothing said; the balls present then set to 160, the
+// preview and Finish's box say that the footprint has 169 pads although its name counts 160,
+// naming the fields that give the count.
+TEST_F(WizardFamilyPagesTest, AGridOfMoreBallsThanThosePresentIsTold) {
+    for (const char* Present : {"", "160"}) {
+        SCOPED_TRACE(Present);
+        const std::string Target = Folder.File(std::string("grid") + Present);
+        TForm_Tessaly Form(Target, false, true);
+        TFootprintGenerator* Generator = test::OpenFamily(Form, "BGA");
+        ASSERT_NE(Generator, nullptr);
+        TFamilyPage* Page = NextToPageWith(Form, "edRows");
+        ASSERT_NE(Page, nullptr);
+        test::TypeInto(Page->findChild<TXPEdit*>("edRows"), "13");
+        test::TypeInto(Page->findChild<TXPEdit*>("edColumns"), "13");
+        if (*Present != '\0') test::TypeInto(Page->findChild<TXPEdit*>("edNp"), Present);
+        const std::string Balls = *Present != '\0' ? Present : "169";
+        EXPECT_TRUE(Generator->Footprint().starts_with("BGA" + Balls + "C")) << Generator->Footprint();
+        EXPECT_NE(Generator->FootprintDef()->Description.find(", " + Balls + "-Leads,"), std::string::npos)
+            << Generator->FootprintDef()->Description;
+        const std::string Told = "The footprint is written, but it has 169 pads, although its name counts " +
+                                 Balls + " (fields \"Actual number of balls present\"";
+        const std::vector<std::string> Preview = PreviewMessages(*Page);
+        if (*Present != '\0') {
+            ASSERT_EQ(Preview.size(), 1u) << ::testing::PrintToString(Preview);
+            EXPECT_TRUE(Preview[0].starts_with("\u2022 " + Told)) << Preview[0];
+        } else {
+            EXPECT_EQ(Preview, std::vector<std::string>{});
+        }
+        std::vector<std::string> Asked;
+        Form.Flow().ShowWarnedFootprintDialog = [&](const std::string& Question) {
+            Asked.push_back(Question);
+            return true;
+        };
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        ASSERT_TRUE(Form.Flow().FootprintWritten()) << MessagesText(*Client);
+        if (*Present != '\0') {
+            ASSERT_EQ(Asked.size(), 1u);
+            EXPECT_NE(Asked[0].find("will be written, but it has 169 pads, although its name counts 160"),
+                      std::string::npos)
+                << Asked[0];
+        } else {
+            EXPECT_EQ(Asked, std::vector<std::string>{});
+        }
+        const auto Library = GetPcbServer()->GetPCBLibraryByPath(Target + ".PcbLib");
+        ASSERT_TRUE(Library);
+        const auto Component = Library->GetComponentByName(Generator->Footprint());
+        ASSERT_TRUE(Component) << Generator->Footprint();
+        EXPECT_EQ(test::Inspect(Component).PadList.size(), 169u);
     }
 }
 

@@ -341,13 +341,11 @@ void TDualNoLeadGenerator::CalculateFootprintName() {
     TSONFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    // The thermal pad counts as a pin.
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
-    const int64_t Pins = int64_t{Pkg.PinCount} + (Pkg.ThermalPadExists ? 1 : 0);
     // The mean body width in hundredths of a millimetre, to a multiple of ten.
     const int64_t WidthPart = Trunc(RoundToPowerOfTen(Unordered(Pkg.Emin, Pkg.Emax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), WidthPart, Hundredths(Pkg.Amax), Suffix,
-                                     Pins, DensityLevelLetter(Pkg.DensityLevel));
+                                     NamedPads()->Count(), DensityLevelLetter(Pkg.DensityLevel));
 }
 
 void TDualNoLeadGenerator::CalculateFootprintDescription() {
@@ -361,8 +359,13 @@ void TDualNoLeadGenerator::CalculateFootprintDescription() {
         Thermal = ", Thermal Pad " + FormatFixed(Fp.D2tref, 2) + "x" + FormatFixed(Fp.E2tref, 2) + "mm";
     const long double Length = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
     const long double Width = Unordered(Pkg.Emin, Pkg.Emax).Mean();
-    Fp.Description = LeadedPackageDescription(Prefix(), Pkg.PinCount, Length, Width, "", Pkg.Pitch, Thermal,
-                                              Pkg.DensityLevel);
+    Fp.Description = LeadedPackageDescription(Prefix(), NamedPads()->Leads, Length, Width, "", Pkg.Pitch,
+                                              Thermal, Pkg.DensityLevel);
+}
+
+std::optional<TNamedPads> TDualNoLeadGenerator::NamedPads() const {
+    const TDualNoLeadPackageDefinition& Pkg = *PackageDef();
+    return LeadsWithAbsentPins(Pkg.PinCount, Pkg.ThermalPadExists);
 }
 
 // ---- Drawing ----

@@ -39,6 +39,8 @@ public:
 
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
+    // The terminals, absent ones too, and the thermal pad.
+    std::optional<TNamedPads> NamedPads() const override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // Besides the pitch and terminal widths, the columns that size and place the pads (the body, the

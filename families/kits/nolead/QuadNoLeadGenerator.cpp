@@ -29,6 +29,9 @@ constexpr const char* cPeripheralPadWarning = "Peripheral pad is trimmed to main
 // The thermal pad keeps this much copper-free distance to the lands around it.
 constexpr long double cThermalPadClearance = 0.4L;
 
+// The power and ground bars between the pad rows and the thermal pad: two on each side.
+constexpr int32_t cPowerBarCount = 8;
+
 // The outline with its four corners cut by Chamfer: nine points from the top of the left side,
 // clockwise, back to the first.
 std::vector<TPoint2f> ChamferedOutline(const TOutline& O, long double Chamfer) {
@@ -448,14 +451,12 @@ void TQuadNoLeadGenerator::CalculateFootprintName() {
     TQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    // The thermal pad counts as a pin.
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
-    const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
     const long double SpanE = Unordered(Pkg.Emin, Pkg.Emax).Mean();
     const long double SpanD = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
-    Fp.Footprint =
-        QuadNoLeadName(NamePrefix(), Hundredths(std::min(Pkg.PitchE, Pkg.PitchD)), Hundredths(SpanE),
-                       Hundredths(SpanD), Hundredths(Pkg.Amax), Suffix, Pins, Fp.DensityLevel);
+    Fp.Footprint = QuadNoLeadName(NamePrefix(), Hundredths(std::min(Pkg.PitchE, Pkg.PitchD)),
+                                  Hundredths(SpanE), Hundredths(SpanD), Hundredths(Pkg.Amax), Suffix,
+                                  NamedPads()->Count(), Fp.DensityLevel);
 }
 
 void TQuadNoLeadGenerator::CalculateFootprintDescription() {
@@ -471,8 +472,16 @@ void TQuadNoLeadGenerator::CalculateFootprintDescription() {
     // The thermal pad is no lead.
     const long double SpanE = Unordered(Pkg.Emin, Pkg.Emax).Mean();
     const long double SpanD = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
-    Fp.Description = LeadedPackageDescription(NamePrefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, SpanE, SpanD, "",
-                                              Pkg.PitchE, Extra, Pkg.DensityLevel);
+    Fp.Description = LeadedPackageDescription(NamePrefix(), NamedPads()->Leads, SpanE, SpanD, "", Pkg.PitchE,
+                                              Extra, Pkg.DensityLevel);
+}
+
+std::optional<TNamedPads> TQuadNoLeadGenerator::NamedPads() const {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    return TNamedPads{.Leads = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref},
+                      .Pad = Pkg.ThermalPadExists,
+                      .Uncounted = Pkg.PowerBarsExist ? cPowerBarCount : 0,
+                      .Columns = "PinCountE, PinCountD"};
 }
 
 // ---- Drawing ----
@@ -564,6 +573,7 @@ void DrawPowerBars(const HostRef<host::IPCB_LibComponent>& PcbComp, const TQFNFo
         {OX + Offset(Fp.G3min), OY, Fp.X2, 90}, {OX + Offset(Fp.G4min), OY, Fp.X3, 90},
         {OX, OY - Offset(Fp.G5min), Fp.X5, 0},  {OX, OY - Offset(Fp.G6min), Fp.X4, 0},
     };
+    static_assert(std::size(Bars) == cPowerBarCount);
     int32_t BarNumber = N;
     for (const TBar& Bar : Bars) {
         HostRef<host::IPCB_Pad> Pad;
@@ -639,7 +649,8 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     DrawPeripheralPads(PcbComp, Fp, OX, OY, Marks, Assembly);
     if (Pkg.PowerBarsExist) DrawPowerBars(PcbComp, Fp, OX, OY, N);
     constexpr bool UseDefinitionSettings = false;
-    GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, UseDefinitionSettings);
+    GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + cPowerBarCount + 1 : N + 1, false,
+                       UseDefinitionSettings);
     if (Fp.ThermalPadGiven && ThermalLandOfNoSize(*this, UseDefinitionSettings))
         WarnThermalPadOfNoSize(*this,
                                ThermalLandColumnsOfNoSize(Fp, DrawnThermalLandSize(UseDefinitionSettings)),

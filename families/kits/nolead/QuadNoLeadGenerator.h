@@ -45,6 +45,8 @@ public:
     void CalculateEverything() override;
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
+    // The pins of the four sides and the thermal pad; the power bars beside them.
+    std::optional<TNamedPads> NamedPads() const override;
     // Besides the pitches and lead widths, the columns that size and place the pads (the body, the
     // leads, the thermal pad and the land values given) for an overlap; the largest body and the
     // outline's own columns for the silkscreen.

@@ -247,6 +247,9 @@ public:
         this->FinishChain();
     }
 
+    // The two terminals' lands.
+    std::optional<TNamedPads> NamedPads() const override { return TNamedPads{.Leads = 2}; }
+
     // Copies the package values the pattern is drawn with into it: the height. The chain does not
     // copy it; the batch controller calls this once the row is read (ReadTwoTerminalOverrides), the
     // package pages once their values are.

@@ -23,7 +23,9 @@ class TTestGenerator : public TFootprintGenerator {
 public:
     explicit TTestGenerator(TStoreMode AStoreMode = eStoreMode_Batch)
         : TFootprintGenerator("TEST", {}, nullptr, false, std::make_unique<TPackageDefinition>(),
-                              std::make_unique<TFootprintDefinition>(), AStoreMode) {}
+                              std::make_unique<TFootprintDefinition>(), AStoreMode) {
+        SetSilkscreenEnabled(false);  // it draws no silkscreen
+    }
 
     void CalculateEverything() override {
         CalculateFootprintName();
