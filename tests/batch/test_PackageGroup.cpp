@@ -28,13 +28,14 @@ TEST(PackageGroupListTest, PathsGroupIgnoringCaseSortedWithTheFirstSpelling) {
     const TPackageInfo* First = A->GetPackageInfo(0);
     const TPackageInfo* Second = A->GetPackageInfo(1);
     EXPECT_EQ(First->FootprintName, "FP2");
-    EXPECT_EQ(First->PackageType, "QFN");
-    EXPECT_EQ(First->SourceFileName, "a.csv");
-    EXPECT_EQ(First->Package->PackageNumber(), 2);
+    EXPECT_EQ(First->PackageType(), "QFN");
+    EXPECT_EQ(First->SourceFileName(), "a.csv");
+    EXPECT_EQ(First->Package()->PackageNumber(), 2);
     EXPECT_EQ(Second->FootprintName, "FP2");
-    EXPECT_EQ(Second->PackageType, "Chip Array");
-    EXPECT_EQ(Second->Package->PackageNumber(), 3);
-    EXPECT_EQ(Groups.GetPackageGroup(1)->GetPackageInfo(0)->Package->PackageNumber(), 1);
+    EXPECT_EQ(Second->PackageType(), "Chip Array");
+    EXPECT_EQ(Second->SourceFileName(), "a.csv");
+    EXPECT_EQ(Second->Package()->PackageNumber(), 3);
+    EXPECT_EQ(Groups.GetPackageGroup(1)->GetPackageInfo(0)->Package()->PackageNumber(), 1);
 }
 
 // Catches an out-of-range index that reads past the lists instead of answering nothing, and a
