@@ -50,7 +50,7 @@ void TFamilyGeneratorBase::CreatePages(const std::string& AFamily) {
         FFrames[I].Frame = FPageFactory->CreatePage(*this, static_cast<int32_t>(I));
     // The first page calculated before the later ones bound their fields: what is compared on the
     // pages is known only now.
-    if (!FPageFields.empty()) CalculateEverything();
+    CalculateEverything();
 }
 
 void TFamilyGeneratorBase::SetUpPages(std::span<const TPageText> Texts, std::string_view CaptionPrefix,
@@ -70,14 +70,15 @@ void TFamilyGeneratorBase::FreePages() {
         if (Info.Frame != nullptr) FPageFactory->FreePage(Info.Frame);
         Info.Frame = nullptr;
     }
+    FPageFactory = nullptr;
     FPageFields.clear();
 }
 
 void TFamilyGeneratorBase::NotePageField(const void* Field) {
-    if (Field != nullptr && !PagesShow(Field)) FPageFields.push_back(Field);
+    if (Field != nullptr && !PagesBind(Field)) FPageFields.push_back(Field);
 }
 
-bool TFamilyGeneratorBase::PagesShow(const void* Field) const {
+bool TFamilyGeneratorBase::PagesBind(const void* Field) const {
     return std::find(FPageFields.begin(), FPageFields.end(), Field) != FPageFields.end();
 }
 
@@ -282,8 +283,8 @@ std::optional<TRecordPair> TFamilyGeneratorBase::FirstRead(
 
 TLengthRange TFamilyGeneratorBase::Range(const long double& Min, const long double& Max) {
     const TLengthRange Range{Min, Max};
-    // A bound no page shows cannot be mended there: the pages read that pair either way round.
-    if (!PagesShowPair(&Min, &Max) && !PackageDef()->RowValues.FromRow()) return Unordered(Min, Max);
+    // A bound no page binds cannot be mended there: the pages read that pair either way round.
+    if (!PagesBindPair(&Min, &Max) && !PackageDef()->RowValues.FromRow()) return Unordered(Min, Max);
     // A chain reads its pairs many times over: one compared before is only taken again.
     if (std::find(FComparedAt.begin(), FComparedAt.end(), &Min) != FComparedAt.end()) return Range;
     const std::optional<TRecordPair> Pair = FirstRead(Min, Max, FComparedAt, &FComparedPairs);

@@ -456,14 +456,16 @@ public:
     const std::vector<std::pair<std::string_view, std::string_view>>& ComparedPairs() const {
         return FComparedPairs;
     }
-    // The pages note each record field they bind as they bind it, and forget them with the pages
-    // (FreePages). Of values no row gave, a pair is compared only where the pages show both its
-    // bounds: a bound no page shows keeps its stored value, and never holds a typed one.
+    // The pages note each record field they bind as they bind it, by reference or through a getter
+    // and a setter, shown or hidden, and forget them with the pages (FreePages). Of values no row
+    // gave, a pair is compared only where the pages bind both its bounds: a bound no page binds
+    // keeps its stored value, and never holds a typed one.
     void NotePageField(const void* Field);
-    bool PagesShow(const void* Field) const;
-    // The pages show both bounds of the pair at Min and Max, or there are no pages.
-    bool PagesShowPair(const void* Min, const void* Max) const {
-        return FPageFields.empty() || (PagesShow(Min) && PagesShow(Max));
+    // A page binds the record field at Field.
+    bool PagesBind(const void* Field) const;
+    // The pages bind both bounds of the pair at Min and Max, or the generator has no pages.
+    bool PagesBindPair(const void* Min, const void* Max) const {
+        return FPageFactory == nullptr || (PagesBind(Min) && PagesBind(Max));
     }
     // The pairs the last chain read either way round (Unordered), the same way.
     const std::vector<std::pair<std::string_view, std::string_view>>& UnorderedPairs() const {

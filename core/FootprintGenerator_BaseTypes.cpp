@@ -269,7 +269,7 @@ long double StrToLength(const std::string& Text, bool DefaultImperial) {
     try {
         Coord = Metric ? MMToCoord(static_cast<double>(*Number)) : MilsToCoord(static_cast<double>(*Number));
     } catch (const std::out_of_range&) {
-        throw Invalid();
+        throw ELengthBeyondHost("Invalid String Value \"" + Text + "\"");
     }
     return CoordToMillimetres(Coord);
 }

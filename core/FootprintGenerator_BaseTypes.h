@@ -273,14 +273,19 @@ class EInvalidLengthText : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
 };
+// One that is a number, but a length without a host coordinate.
+class ELengthBeyondHost : public EInvalidLengthText {
+public:
+    using EInvalidLengthText::EInvalidLengthText;
+};
 
 // A length as the text of a page edit: "1.27mm", "50mil".
 std::string LengthToStr(long double Value, bool Imperial);
 // Reads a length typed by the user: a number with "." as decimal separator, optionally followed by
 // "mm" or "mil" (any letter case); without a unit the number is in mils when DefaultImperial.
 // The result is millimetres quantised to host units and rounded to 5 decimals. Text that is no
-// such number, or a length without a host coordinate, raises EInvalidLengthText with the message
-// Invalid String Value "<Text>".
+// such number raises EInvalidLengthText, and a length without a host coordinate ELengthBeyondHost,
+// with the message Invalid String Value "<Text>".
 long double StrToLength(const std::string& Text, bool DefaultImperial);
 
 }  // namespace tessaly

@@ -525,8 +525,10 @@ void TForm_Tessaly::RebuildGeneratorSheets() {
     for (int i = Pages->PageCount() - 1; i >= 0; --i) {
         TXPTabSheet* Sheet = Pages->Pages(i);
         if (Sheet->Tag != cGeneratorPageTag) continue;
-        // The frames belong to the generators: out of their scroll boxes before the sheet goes.
-        for (QScrollArea* Box : Sheet->findChildren<QScrollArea*>()) Box->takeWidget();
+        // The frames belong to the generators: out of their scroll boxes before the sheet goes. Only
+        // the sheet's own boxes: a page's scroll areas keep what they hold.
+        for (QScrollArea* Box : Sheet->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+            Box->takeWidget();
         for (QObject* Child : Sheet->children())
             if (auto* Widget = qobject_cast<QWidget*>(Child); Widget && !qobject_cast<QScrollArea*>(Widget))
                 Widget->setParent(nullptr);

@@ -735,9 +735,10 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
     });
     Page.Paragraph({
         "The wizard's pages compare a pair only where they show both its bounds: a bound that no page",
-        "shows keeps its stored value and never holds a value typed beside it (DPAK's pages show `Dmax`",
-        "alone, so a body shorter than the stored `Dmin` is made). Each family's section names the pairs",
-        "its pages do not compare.",
+        "shows never holds a value typed beside it, and follows it where it passes it (DPAK's pages show",
+        "`Dmax` alone: a body typed shorter than the stored `Dmin` takes `Dmin` down with it), unless",
+        "the pair's own test gives it a meaning of its own. Each family's section names the pairs its",
+        "pages do not compare.",
     });
     Page.Paragraph({
         "A pair read only as its mean, or as a tolerance that only a root-sum-square takes, is read either",

@@ -24,7 +24,7 @@ void AddPairsThePagesDoNotCompare(std::vector<TFamilyReference>& AFamilies) {
                 Columns.LengthFieldOfColumn(*Pages->PackageDef(), *Pages->FootprintDef(), Pair.Min).first;
             const long double* Max =
                 Columns.LengthFieldOfColumn(*Pages->PackageDef(), *Pages->FootprintDef(), Pair.Max).first;
-            if (!Pages->PagesShowPair(Min, Max)) Family.NotComparedOnPages.emplace_back(Pair.Min, Pair.Max);
+            if (!Pages->PagesBindPair(Min, Max)) Family.NotComparedOnPages.emplace_back(Pair.Min, Pair.Max);
         }
     }
 }

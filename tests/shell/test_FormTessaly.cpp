@@ -525,6 +525,36 @@ TEST_F(FormTessalyTest, TheMessagesShowTheirFocusASliderThatStandsOutAndWholeLin
     EXPECT_EQ(Bar->value() % Line, 0) << Bar->value();
 }
 
+// Catches the messages under the preview torn out of their page when the wizard builds its pages
+// again (a family chosen anew): shown as a window of their own at the screen's corner, the panel's
+// foot left empty.
+TEST_F(FormTessalyTest, TheMessagesStayUnderThePreviewWhenThePagesAreBuiltAgain) {
+    TForm_Tessaly Form("", false, false);
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    Form.Wizard()->GoForward();
+    QTreeWidget* List = Form.FamilyList();
+    for (const char* Family : {"QFN", "SOIC", "QFN"}) {
+        List->setCurrentItem(List->findItems(Family, Qt::MatchExactly).value(0));
+        Form.Wizard()->GoForward();
+        QApplication::processEvents();
+        Form.Wizard()->GoBack();
+    }
+    TFootprintGenerator* Gen = Form.Flow().SelectedGenerator();
+    ASSERT_NE(Gen, nullptr);
+    Gen->FootprintDef()->CalculateCourtyard = false;
+    Gen->FootprintDef()->V1ref = 4.0L;
+    Form.Wizard()->GoForward();
+    QApplication::processEvents();
+    const auto* Page =
+        dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
+    ASSERT_NE(Page, nullptr);
+    ASSERT_FALSE(Page->Label_PreviewMessages->isHidden());
+    EXPECT_EQ(Page->Scroll_PreviewMessages->widget(), Page->Label_PreviewMessages);
+    EXPECT_EQ(Page->Label_PreviewMessages->window(), &Form);
+    EXPECT_TRUE(Page->Label_PreviewMessages->isVisible());
+}
+
 // Catches Enter on the family list doing nothing, or leaving the keyboard on Cancel: it goes on to
 // the chosen family's first page, as Next does, from the main keyboard's key and the keypad's, and
 // the keyboard stays on Next.

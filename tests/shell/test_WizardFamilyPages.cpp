@@ -1132,11 +1132,13 @@ std::string TypedLength(long double Value) {
 }
 
 // Catches a page that holds the user on a bound no page shows (DPAK's "Maximum Body Length (D)" of
-// 6.0 refused against a minimum of 6.2 that keeps its stored value): in every family, each pair
-// listed as compared of which the pages show one bound, that bound typed past the other, goes on
-// through Next, and Finish writes the footprint of the typed value. Where the issue told the value
-// typed, the footprint is read back for what it draws from it.
-TEST_F(WizardFamilyPagesTest, APageNeverHoldsOnABoundItDoesNotShow) {
+// 6.0 refused against a minimum of 6.2 that keeps its stored value), and a description made from
+// the pair's mean that gives a size beyond the one typed (DPAK's "Body 6.10x6.61mm (max)" for 6.0
+// by 6.5): in every family, each pair listed as compared of which the pages show one bound, that
+// bound typed past the other, goes on through Next, the other follows it, and Finish writes the
+// footprint of the typed value. The cases named are read back for what the footprint draws and
+// describes from the value typed.
+TEST_F(WizardFamilyPagesTest, ABoundNoPageShowsFollowsTheTypedOneAndHoldsNoPage) {
     struct TTold {
         const char* Family;
         const char* Column;
@@ -1144,6 +1146,7 @@ TEST_F(WizardFamilyPagesTest, APageNeverHoldsOnABoundItDoesNotShow) {
         // What the written footprint draws from it, in mm.
         std::function<long double(const test::TDrawing&, const host::HostRef<host::IPCB_LibComponent>&)>
             Drawn;
+        const char* Described = nullptr;  // in its description
     };
     const auto BodyExtent = [](bool Longer) {
         return [Longer](const test::TDrawing& Drawing, const host::HostRef<host::IPCB_LibComponent>&) {
@@ -1158,8 +1161,8 @@ TEST_F(WizardFamilyPagesTest, APageNeverHoldsOnABoundItDoesNotShow) {
         };
     };
     const TTold Told[] = {
-        {"DPAK", "Dmax", "6.0", BodyExtent(false)},
-        {"DPAK", "Emax", "6.5", BodyExtent(true)},
+        {"DPAK", "Dmax", "6.0", BodyExtent(false), "Body 6.00x"},
+        {"DPAK", "Emax", "6.5", BodyExtent(true), "x6.50mm (max)"},
         {"SOTFL", "Amax", "0.5",
          [](const test::TDrawing&, const host::HostRef<host::IPCB_LibComponent>& Component) {
              return test::MM(Component->GetState_Height());
@@ -1167,7 +1170,9 @@ TEST_F(WizardFamilyPagesTest, APageNeverHoldsOnABoundItDoesNotShow) {
     };
     std::vector<std::string> Tried;
     for (int Row = 0;; ++Row) {
-        std::vector<std::tuple<std::string, std::string, std::string>> Cases;  // edit, column, typed
+        // The edit, its column, the other bound's column (empty where its own test gives it a meaning
+        // of its own, which it keeps: an L3max of 0 is no L3), the text typed.
+        std::vector<std::tuple<std::string, std::string, std::string, std::string>> Cases;
         std::string Name;
         {
             TForm_Tessaly Lister(Folder.File("lister"), false, true);
@@ -1188,10 +1193,14 @@ TEST_F(WizardFamilyPagesTest, APageNeverHoldsOnABoundItDoesNotShow) {
                         Typed = Case.Typed;
                 if (MaxShown && *Pair.MinField <= 0) continue;  // nothing below it to type
                 Cases.emplace_back((MaxShown ? Pair.MaxEdit : Pair.MinEdit)->objectName().toStdString(),
-                                   Column, Typed);
+                                   Column,
+                                   Pair.Unless ? ""
+                                   : MaxShown  ? Pair.Min
+                                               : Pair.Max,
+                                   Typed);
             }
         }
-        for (const auto& [EditName, Column, Typed] : Cases) {
+        for (const auto& [EditName, Column, Other, Typed] : Cases) {
             SCOPED_TRACE(Name + " " + Column + " " + Typed);
             Tried.push_back(Name + " " + Column);
             const std::string Target = Folder.File("hidden-" + std::to_string(Tried.size()));
@@ -1209,6 +1218,10 @@ TEST_F(WizardFamilyPagesTest, APageNeverHoldsOnABoundItDoesNotShow) {
             ASSERT_TRUE(Form.Flow().FootprintWritten()) << MessagesText(*Client);
             auto* Family = Generator->AsFamilyGenerator();
             EXPECT_NEAR(static_cast<double>(*Family->ColumnLength(Column)), std::stod(Typed), 1e-9);
+            if (!Other.empty()) {
+                EXPECT_NEAR(static_cast<double>(*Family->ColumnLength(Other)), std::stod(Typed), 1e-9)
+                    << Other;
+            }
             const auto Library = GetPcbServer()->GetPCBLibraryByPath(Target + ".PcbLib");
             ASSERT_TRUE(Library);
             const auto Component = Library->GetComponentByName(Generator->Footprint());
@@ -1217,10 +1230,13 @@ TEST_F(WizardFamilyPagesTest, APageNeverHoldsOnABoundItDoesNotShow) {
                 if (Case.Family != Generator->GetGeneratorName() || Column != Case.Column) continue;
                 EXPECT_NEAR(static_cast<double>(Case.Drawn(test::Inspect(Component), Component)),
                             std::stod(Typed), 1e-4);
+                if (Case.Described != nullptr) {
+                    EXPECT_NE(Generator->Desc().find(Case.Described), std::string::npos) << Generator->Desc();
+                }
             }
         }
     }
-    // The cases the issue told are among those found.
+    // The cases named are among those found.
     for (const TTold& Case : Told)
         EXPECT_NE(std::find_if(Tried.begin(), Tried.end(),
                                [&](const std::string& Seen) {
@@ -1229,6 +1245,66 @@ TEST_F(WizardFamilyPagesTest, APageNeverHoldsOnABoundItDoesNotShow) {
                                }),
                   Tried.end())
             << Case.Family << " " << Case.Column;
+}
+
+// Catches a page that replaces a value typed without a word (a chip array pin count that is no
+// number taken as 8, a lead count made the least one, a secondary pitch put back), and a length
+// past what the host can place called no length: every edit the user can type into, on every page
+// of every family, given a text that is no number, and each length one of 1e9 mm, then validated
+// as Enter does. The page reads it as typed (and shows it so when written again), or holds, naming
+// the field by its caption and the text typed, and saying why.
+TEST_F(WizardFamilyPagesTest, APageNeverReplacesAValueWithoutAWord) {
+    TForm_Tessaly Form("", false, false);
+    std::vector<std::string> Faults;
+    size_t Typed = 0, Lengths = 0;
+    for (const auto& Generator : Form.Flow().Generators()) {
+        auto* Family = Generator->AsFamilyGenerator();
+        ASSERT_NE(Family, nullptr);
+        for (int32_t I = 0; I < Generator->GetFrameCount(); ++I) {
+            auto* Page = dynamic_cast<TFamilyPage*>(Generator->GetFrameInformation(I).Frame);
+            if (Page == nullptr) continue;
+            for (TXPEdit* Edit : Page->findChildren<TXPEdit*>()) {
+                Family->ResetToStartValues();
+                Page->SetState_Controls();
+                if (!Edit->isEnabled() || Edit->GetReadOnly()) continue;
+                const bool Length = Edit->Text().endsWith("mm");
+                const std::string Where =
+                    Generator->GetGeneratorName() + " " + Edit->objectName().toStdString();
+                const std::string Caption = FieldCaption(Edit).toStdString();
+                std::vector<std::pair<QString, std::string>> Cases = {{"abc", ""}};
+                if (Length)
+                    Cases.emplace_back("1e9",
+                                       "\"1e9\" is too large: the largest length the host can place is "
+                                       "5454.6084mm, either side of zero");
+                for (const auto& [Value, Why] : Cases) {
+                    Family->ResetToStartValues();
+                    Page->SetState_Controls();
+                    Edit->SetText(Value);
+                    const bool Read = Page->ValidatePage();
+                    const std::string Reason = Page->InvalidReason();
+                    // What the page went on with, as it shows it again.
+                    if (Read) Page->SetState_Controls();
+                    ++Typed;
+                    Lengths += !Why.empty();
+                    if (Read && Edit->Text() != Value)
+                        Faults.push_back(Where + "=" + Value.toStdString() + " read as " +
+                                         Edit->Text().toStdString());
+                    else if (!Read &&
+                             Reason.find(Caption + ": \"" + Value.toStdString() + "\" ") == std::string::npos)
+                        Faults.push_back(Where + "=" + Value.toStdString() + " held: " + Reason);
+                    else if (!Read && !Why.empty() && Reason != Caption + ": " + Why)
+                        Faults.push_back(Where + "=" + Value.toStdString() + " held: " + Reason);
+                }
+            }
+        }
+        Family->ResetToStartValues();
+        Family->ForgetReplacedValues();
+    }
+    EXPECT_GT(Typed, 500u);
+    EXPECT_GT(Lengths, 300u);
+    std::string Listed;
+    for (const std::string& Line : Faults) Listed += Line + "\n";
+    EXPECT_TRUE(Faults.empty()) << Listed;
 }
 
 // Catches a page that lets a pair turned round pass although it shows both its bounds (the no-lead

@@ -22,15 +22,18 @@ namespace {
 // A whole number read with "0" before it: an empty edit is 0, a sign is invalid (raises
 // std::invalid_argument), and "x10" reads as "0x10" does.
 int32_t ReadDigits(const QString& Text) {
-    const std::optional<int32_t> Value = WholeNumberOf("0" + Text.toStdString());
-    if (!Value) throw std::invalid_argument("'" + Text.toStdString() + "' is not a valid integer value");
-    return *Value;
+    const std::string Typed = Text.toStdString();
+    if (const std::optional<int32_t> Value = WholeNumberOf("0" + Typed)) return *Value;
+    if (WholeNumberOf(Typed))
+        throw std::invalid_argument("\"" + Typed + "\" has a sign: a whole number without one is accepted");
+    throw NotAWholeNumber(Typed);
 }
 
 // An integer field edited as digits only.
 TValueRef<std::string> DigitsOf(int32_t& Field) {
     return {[&Field] { return IntToStr(Field); },
-            [&Field](const std::string& Text) { Field = ReadDigits(QString::fromStdString(Text)); }, &Field};
+            [&Field](const std::string& Text) { Field = ReadDigits(QString::fromStdString(Text)); },
+            {&Field}};
 }
 
 }  // namespace
@@ -104,7 +107,14 @@ void TGridArrayPackagePage::ShowMaxBallCount() {
 
 void TGridArrayPackagePage::ControlsRead() {
     TBGAPackageDefinition& Pkg = *FGen.PackageDef();
-    Pkg.Nmax = GetMaxBallCount();
+    const int32_t Max = GetMaxBallCount();
+    // A full grid stays full as the grid changes; a count set below it stays as set.
+    if (Pkg.PinCount == Pkg.Nmax && Max != Pkg.Nmax) {
+        Pkg.PinCount = Max;
+        BindingOf(edNp)->Write();
+    }
+    Pkg.Nmax = Max;
+    ShowMaxBallCount();
     FGen.AdoptPackageValues();
     // The land options take the percentage of the diameter's band again.
     Pkg.BnomJustChanged = true;

@@ -33,7 +33,8 @@ struct TGridArrayPackageTexts {
 // Reading it copies the pitches, ball count and height into the footprint record, marks the ball
 // diameter as newly entered and rebuilds the ball map before the chain. An empty row or column
 // edit counts as 0 (which the chain refuses); a ball count above the grid is corrected, with a
-// message, when its edit is left.
+// message, when its edit is left. The grid's maximum ball count is shown afresh whenever the page
+// is read, written or checked; a count that filled the grid fills the grid read in its place.
 class TGridArrayPackagePage : public TFamilyPage {
 public:
     TGridArrayPackagePage(TFootprintGenerator_BGA& AGenerator, const TGridArrayPackageTexts& Texts,

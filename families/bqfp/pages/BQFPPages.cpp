@@ -56,7 +56,7 @@ TFrame_BQFPPackage2::TFrame_BQFPPackage2(TFootprintGenerator_BQFP& AGenerator)
     BindInteger(edNref, Pkg.Nref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
-void TFrame_BQFPPackage2::NormalizeCounts() { FGen.PackageDef()->Nref = FitEditCount(*edNref, 4); }
+void TFrame_BQFPPackage2::NormalizeCounts() { FitEditCount(*edNref, 4, FGen.PackageDef()->Nref); }
 
 TFrame_BQFPPackageCalc::TFrame_BQFPPackageCalc(TFootprintGenerator_BQFP& AGenerator)
     : TPackageCalcPage(AGenerator, LeadTolerances("ecCD", AGenerator.PackageDef()->CD,
@@ -77,8 +77,7 @@ TFrame_BQFPSilkscreen::TFrame_BQFPSilkscreen(TFootprintGenerator_BQFP& AGenerato
     Label_R1R1 = AddLabel("The footprint has a silkscreen (R1 and R2) of 0.00mm", 16, 152, 420);
     AddPictures({FixedPicture("BQFP_SILKSCREEN_PNG")});
 
-    BindLength(ecSilkscreenWidth, Property(AGenerator, &TFootprintGenerator::SilkscreenWidth,
-                                           &TFootprintGenerator::SetSilkscreenWidth));
+    BindLength(ecSilkscreenWidth, AGenerator.FootprintDef()->SilkscreenWidth);
 }
 
 void TFrame_BQFPSilkscreen::ControlsWritten() {

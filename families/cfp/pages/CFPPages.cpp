@@ -60,7 +60,7 @@ TFrame_CFPPackage2::TFrame_CFPPackage2(TFootprintGenerator_CFP& AGenerator)
     BindSwitch(checkbox_CalculateDfandLf, Pkg.CalculateDfandLf, {ecLfmin, ecLfmax, ecDfmin, ecDfmax});
 }
 
-void TFrame_CFPPackage2::NormalizeCounts() { FGen.PackageDef()->Nref = FitEditCount(*edNref, 2); }
+void TFrame_CFPPackage2::NormalizeCounts() { FitEditCount(*edNref, 2, FGen.PackageDef()->Nref); }
 
 TFrame_CFPPackageCalc::TFrame_CFPPackageCalc(TFootprintGenerator_CFP& AGenerator)
     : TPackageCalcPage(AGenerator, LeadTolerances("ecCDf", AGenerator.PackageDef()->CDf,

@@ -30,7 +30,7 @@ bool IsConvexS(const TFootprintGenerator_ChipArray& Gen) { return Gen.PackageDef
 // A value of the page alone: the fillet page's box, which switches no calculation.
 TValueRef<bool> PageFlag(bool Initial) {
     auto Flag = std::make_shared<bool>(Initial);
-    return {[Flag] { return *Flag; }, [Flag](const bool& Value) { *Flag = Value; }};
+    return {[Flag] { return *Flag; }, [Flag](const bool& Value) { *Flag = Value; }, {}};
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ TFrame_ChipArrayPackage::TFrame_ChipArrayPackage(TFootprintGenerator_ChipArray& 
 
     // The shape is stored by its change only.
     BindItemIndex(cbHullSideType,
-                  {[&Pkg] { return static_cast<int32_t>(Pkg.HullType()); }, [](const int32_t&) {}})
+                  {[&Pkg] { return static_cast<int32_t>(Pkg.HullType()); }, [](const int32_t&) {}, {}})
         .NotRead();
     BindLength(ecAmax, Pkg.Amax);
     BindLength(ecEmin, Pkg.Emin);
@@ -104,10 +104,7 @@ TFrame_ChipArrayPackage2::TFrame_ChipArrayPackage2(TFootprintGenerator_ChipArray
     // The land pitch; the package's own pitch is the package list's. The checks call it by the
     // package's column.
     BindLength(ecPitchE, Fp.Pref).Gives({"Pitch"});
-    // A count that is no whole number counts as 8.
-    BindText(ecPinCount, {[&Pkg] { return IntToStr(Pkg.PinCount); },
-                          [&Pkg](const std::string& Text) { Pkg.PinCount = WholeNumberOf(Text).value_or(8); },
-                          &Pkg.PinCount});
+    BindInteger(ecPinCount, Pkg.PinCount);
     BindLength(ecB1min, Pkg.B1min);
     BindLength(ecB1max, Pkg.B1max);
 }
@@ -137,14 +134,15 @@ TFrame_ChipArrayHeelSpacing::TFrame_ChipArrayHeelSpacing(TFootprintGenerator_Chi
 // ---- Solder fillets ----
 
 TFrame_ChipArrayFillets::TFrame_ChipArrayFillets(TFootprintGenerator_ChipArray& AGenerator)
-    : TFilletsPage(
-          AGenerator,
-          {AGenerator.PackageDef()->JTMin,
-           AGenerator.PackageDef()->JHMin,
-           AGenerator.PackageDef()->JSMin,
-           PageFlag(true),
-           {[&AGenerator] { return AGenerator.PackageDef()->DensityLevelID(); }, [](const int32_t&) {}}},
-          cTerminationFilletPictures),
+    : TFilletsPage(AGenerator,
+                   {AGenerator.PackageDef()->JTMin,
+                    AGenerator.PackageDef()->JHMin,
+                    AGenerator.PackageDef()->JSMin,
+                    PageFlag(true),
+                    {[&AGenerator] { return AGenerator.PackageDef()->DensityLevelID(); },
+                     [](const int32_t&) {},
+                     {&AGenerator.PackageDef()->DensityLevel}}},
+                   cTerminationFilletPictures),
       FGen(AGenerator) {
     // Ticking the box brings the goals of the chosen letter back before the chain runs.
     BindingOf(checkbox_Fillets)->AfterRead([this] {
@@ -192,9 +190,11 @@ TFrame_ChipArrayFootprintCalc::TFrame_ChipArrayFootprintCalc(TFootprintGenerator
     BindCheck(rbRoundedPad, {[&AGenerator] { return AGenerator.PadShape() != host::eRectangular; },
                              [&AGenerator](const bool& Rounded) {
                                  AGenerator.SetPadShape(Rounded ? host::eRounded : host::eRectangular);
-                             }});
-    BindCheck(rbRectangularPad,
-              {[&AGenerator] { return AGenerator.PadShape() == host::eRectangular; }, [](const bool&) {}})
+                             },
+                             {&Fp.PadShape}});
+    BindCheck(rbRectangularPad, {[&AGenerator] { return AGenerator.PadShape() == host::eRectangular; },
+                                 [](const bool&) {},
+                                 {&Fp.PadShape}})
         .NotRead();
     // Written after the heading (ControlsWritten); its handler stores it.
     BindCheck(checkbox_Footprint, Fp.CalculateFootprint).NotRead().NotWritten();

@@ -139,7 +139,7 @@ void TPackageCalcPage::AddRows(std::vector<TPageValue> Rows, bool Hundredths) {
             // Shown to whole hundredths of a millimetre, ties to even; read back as shown.
             const auto Get = Row.Value.Get;
             BindLength(Edit, {[Get] { return static_cast<long double>(Round(Get() / 0.01L)) * 0.01L; },
-                              Row.Value.Set});
+                              Row.Value.Set, Row.Value.Fields});
         } else {
             BindLength(Edit, Row.Value);
         }
@@ -301,9 +301,8 @@ TSilkscreenPage::TSilkscreenPage(TFamilyGeneratorBase& AGenerator, std::vector<T
     TFootprintDefinition& Fp = *AGenerator.FootprintDef();
     BindLength(ecFootprint_R1, Fp.R1ref);
     BindLength(ecFootprint_R2, Fp.R2ref);
-    BindLength(ecSilkscreenWidth, LineWidth ? std::move(*LineWidth)
-                                            : Property(AGenerator, &TFootprintGenerator::SilkscreenWidth,
-                                                       &TFootprintGenerator::SetSilkscreenWidth));
+    BindLength(ecSilkscreenWidth,
+               LineWidth ? std::move(*LineWidth) : TValueRef<long double>(Fp.SilkscreenWidth));
     BindSwitch(checkbox_SilkscreenDimension, Fp.CalculateSilkscreen, {ecFootprint_R1, ecFootprint_R2});
 }
 
@@ -378,19 +377,18 @@ TMechanicalCalcPage::TMechanicalCalcPage(TFamilyGeneratorBase& AGenerator, std::
     for (TXPComboBox* Combo : {cbCourtyardLayer, cbAssemblyLayer, cbComponentBodyLayer})
         Combo->OnChange = [this](QObject*) { cbCourtyardLayerChange(); };
 
-    using G = TFootprintGenerator;
     TFootprintDefinition& Fp = *AGenerator.FootprintDef();
     BindLength(ecV1, Fp.V1ref);
     BindLength(ecV2, Fp.V2ref);
     BindLength(ecA, Fp.Aref);
     BindLength(ecB, Fp.Bref);
-    BindLayer(cbAssemblyLayer, Property(AGenerator, &G::AssemblyLayer, &G::SetAssemblyLayer));
-    BindLength(ecAssemblyWidth, Property(AGenerator, &G::AssemblyWidth, &G::SetAssemblyWidth));
-    BindLayer(cbCourtyardLayer, Property(AGenerator, &G::CourtyardLayer, &G::SetCourtyardLayer));
-    BindLength(ecCourtyardWidth, Property(AGenerator, &G::CourtyardWidth, &G::SetCourtyardWidth));
-    BindLayer(cbComponentBodyLayer, Property(AGenerator, &G::ComponentBodyLayer, &G::SetComponentBodyLayer));
-    BindLength(ecWidth, Property(AGenerator, &G::ComponentBodyWidth, &G::SetComponentBodyWidth));
-    BindLength(ecLength, Property(AGenerator, &G::ComponentBodyLength, &G::SetComponentBodyLength));
+    BindLayer(cbAssemblyLayer, Fp.AssemblyLayer);
+    BindLength(ecAssemblyWidth, Fp.AssemblyWidth);
+    BindLayer(cbCourtyardLayer, Fp.CourtyardLayer);
+    BindLength(ecCourtyardWidth, Fp.CourtyardWidth);
+    BindLayer(cbComponentBodyLayer, Fp.ComponentBodyLayer);
+    BindLength(ecWidth, Fp.ComponentBodyWidth);
+    BindLength(ecLength, Fp.ComponentBodyLength);
     BindSwitch(CheckBox_Assembly, Fp.CalculateAssembly, {ecA, ecB}).NotRead();
     BindSwitch(CheckBox_Courtyard, Fp.CalculateCourtyard, {ecV1, ecV2}).NotRead();
     BindSwitch(CheckBox_ComponentBody, Fp.CalculateComponentBody, {ecWidth, ecLength}).NotRead();
@@ -398,15 +396,13 @@ TMechanicalCalcPage::TMechanicalCalcPage(TFamilyGeneratorBase& AGenerator, std::
         Controls.insert(Controls.end(), Group.Labels.begin(), Group.Labels.end());
         return Controls;
     };
-    BindFeature(CheckBox_AssemblyEnabled, Property(AGenerator, &G::AssemblyEnabled, &G::SetAssemblyEnabled),
+    BindFeature(CheckBox_AssemblyEnabled, Fp.AssemblyEnabled,
                 With({CheckBox_Assembly, cbAssemblyLayer, ecAssemblyWidth}, Assembly), CheckBox_Assembly,
                 {ecA, ecB});
-    BindFeature(CheckBox_CourtyardEnabled,
-                Property(AGenerator, &G::CourtyardEnabled, &G::SetCourtyardEnabled),
+    BindFeature(CheckBox_CourtyardEnabled, Fp.CourtyardEnabled,
                 With({CheckBox_Courtyard, cbCourtyardLayer, ecCourtyardWidth}, Courtyard), CheckBox_Courtyard,
                 {ecV1, ecV2});
-    BindFeature(CheckBox_ComponentBodyEnabled,
-                Property(AGenerator, &G::ComponentBodyEnabled, &G::SetComponentBodyEnabled),
+    BindFeature(CheckBox_ComponentBodyEnabled, Fp.ComponentBodyEnabled,
                 With({CheckBox_ComponentBody, cbComponentBodyLayer}, Body), CheckBox_ComponentBody,
                 {ecWidth, ecLength});
 }

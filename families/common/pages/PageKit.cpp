@@ -150,6 +150,14 @@ QWidget* PreviewWidgetOf(TExternalFormComponent* Component) {
     return PreviewResolver()(Component);
 }
 
+std::function<void()> MinimumFollows(long double& Min, const long double& Max) {
+    return [&Min, &Max] { Min = std::min(Min, Max); };
+}
+
+std::function<void()> MaximumFollows(long double& Max, const long double& Min) {
+    return [&Max, &Min] { Max = std::max(Max, Min); };
+}
+
 TPagePicture FixedPicture(const char* Resource, bool Png) {
     return {[Name = std::string(Resource)] { return Name; }, Png};
 }
@@ -177,6 +185,12 @@ QString BreakableWords(const QString& Text, const QFontMetrics& Metrics, int Wid
 
 QString LengthText(long double Value) { return QString::fromStdString(LengthToStr(Value, false)); }
 
+long double LargestHostLength() {
+    // The millimetres of the largest coordinate, cut to the pages' four decimals: rounded, they
+    // would pass it.
+    return std::floor(static_cast<long double>(CoordToMillimetres(INT32_MAX)) * 10000) / 10000;
+}
+
 long double ReadLength(const TXPEdit& Edit) { return StrToLength(Edit.Text().toStdString(), false); }
 
 std::optional<int32_t> WholeNumberOf(std::string_view Text) {
@@ -192,8 +206,12 @@ int32_t EditInteger(const TXPEdit& Edit) { return WholeNumberOf(Edit.Text()).val
 int32_t ReadInteger(const TXPEdit& Edit) {
     const std::string Text = Edit.Text().toStdString();
     const std::optional<int32_t> Value = WholeNumberOf(Text);
-    if (!Value) throw std::invalid_argument("\"" + Text + "\" is not a whole number");
+    if (!Value) throw NotAWholeNumber(Text);
     return *Value;
+}
+
+std::invalid_argument NotAWholeNumber(std::string_view Text) {
+    return std::invalid_argument("\"" + std::string(Text) + "\" is not a whole number");
 }
 
 void FitComboToItems(TXPComboBox& Combo) {
@@ -446,7 +464,7 @@ TFamilyPage::TShownValue TFamilyPage::CaptionOf(std::string_view Name, const voi
                 if (Binding->Gives(Name)) return {Caption, Binding.get()};
                 break;
             case eMatchField:
-                if (Field != nullptr && Binding->FField == Field) return {Caption, Binding.get()};
+                if (Field != nullptr && Binding->Binds(Field)) return {Caption, Binding.get()};
                 break;
             case eMatchSymbol:
                 // A land value the checks call by the symbol that captions it ("Y", "C1"), or
@@ -746,6 +764,10 @@ bool TControlBinding::Gives(std::string_view Name) const {
     return std::find(FGives.begin(), FGives.end(), Name) != FGives.end();
 }
 
+bool TControlBinding::Binds(const void* Field) const {
+    return std::find(FFields.begin(), FFields.end(), Field) != FFields.end();
+}
+
 void TControlBinding::Read() const {
     FRead(true);
     for (const auto& Action : FAfterRead) Action();
@@ -754,25 +776,31 @@ void TControlBinding::Read() const {
 void TControlBinding::Write() const { FWrite(); }
 
 TControlBinding& TFamilyPage::AddBinding(QWidget* Control, std::function<void(bool)> Read,
-                                         std::function<void()> Write, const void* Field) {
+                                         std::function<void()> Write, std::vector<const void*> Fields) {
     auto& Binding = *FBindings.emplace_back(std::make_unique<TControlBinding>());
     Binding.FControl = Control;
-    Binding.FField = Field;
-    FGenBase.NotePageField(Field);
+    for (const void* Field : Fields) FGenBase.NotePageField(Field);
+    Binding.FFields = std::move(Fields);
     Binding.FRead = std::move(Read);
     Binding.FWrite = std::move(Write);
     return Binding;
 }
 
 TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> Value) {
-    const bool NotNegative = Value.Field != nullptr &&
-                             FGenBase.RefusesNegativeLength(static_cast<const long double*>(Value.Field));
+    const bool NotNegative = std::any_of(Value.Fields.begin(), Value.Fields.end(), [this](const void* Field) {
+        return FGenBase.RefusesNegativeLength(static_cast<const long double*>(Field));
+    });
     return AddBinding(
         Edit,
         [Edit, NotNegative, Set = Value.Set](bool Store) {
             long double Length = 0;
             try {
                 Length = ReadLength(*Edit);
+            } catch (const ELengthBeyondHost&) {
+                throw std::invalid_argument("\"" + Edit->Text().toStdString() +
+                                            "\" is too large: the largest length the host can place is " +
+                                            LengthText(LargestHostLength()).toStdString() +
+                                            ", either side of zero");
             } catch (const EInvalidLengthText&) {
                 throw std::invalid_argument(
                     "\"" + Edit->Text().toStdString() +
@@ -785,7 +813,7 @@ TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> V
                                             "\" is negative: this length cannot be below zero");
             if (Store) Set(Length);
         },
-        [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); }, Value.Field);
+        [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); }, Value.Fields);
 }
 
 TControlBinding& TFamilyPage::BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value) {
@@ -795,7 +823,7 @@ TControlBinding& TFamilyPage::BindInteger(TXPEdit* Edit, TValueRef<int32_t> Valu
             const int32_t Count = ReadInteger(*Edit);
             if (Store) Set(Count);
         },
-        [Edit, Get = Value.Get] { Edit->SetText(QString::number(Get())); }, Value.Field);
+        [Edit, Get = Value.Get] { Edit->SetText(QString::number(Get())); }, Value.Fields);
     Binding.FCount = true;
     return Binding;
 }
@@ -806,7 +834,7 @@ TControlBinding& TFamilyPage::BindText(TXPEdit* Edit, TValueRef<std::string> Val
         [Edit, Set = Value.Set](bool Store) {
             if (Store) Set(Edit->Text().toStdString());
         },
-        [Edit, Get = Value.Get] { Edit->SetText(QString::fromStdString(Get())); }, Value.Field);
+        [Edit, Get = Value.Get] { Edit->SetText(QString::fromStdString(Get())); }, Value.Fields);
 }
 
 TControlBinding& TFamilyPage::BindCheck(TXPCheckControl* Box, TValueRef<bool> Value) {
@@ -815,7 +843,7 @@ TControlBinding& TFamilyPage::BindCheck(TXPCheckControl* Box, TValueRef<bool> Va
         [Box, Set = Value.Set](bool Store) {
             if (Store) Set(Box->GetChecked());
         },
-        [Box, Get = Value.Get] { Box->SetChecked(Get()); }, Value.Field);
+        [Box, Get = Value.Get] { Box->SetChecked(Get()); }, Value.Fields);
 }
 
 TControlBinding& TFamilyPage::BindItemIndex(TXPComboBox* Combo, TValueRef<int32_t> Value) {
@@ -826,7 +854,7 @@ TControlBinding& TFamilyPage::BindItemIndex(TXPComboBox* Combo, TValueRef<int32_
             if (Index < 0) throw std::invalid_argument("nothing is chosen");
             if (Store) Set(Index);
         },
-        [Combo, Get = Value.Get] { Combo->SetItemIndex(Get()); }, Value.Field);
+        [Combo, Get = Value.Get] { Combo->SetItemIndex(Get()); }, Value.Fields);
 }
 
 TControlBinding& TFamilyPage::BindLayer(TXPComboBox* Combo, TValueRef<TV6_Layer> Value) {
@@ -836,7 +864,7 @@ TControlBinding& TFamilyPage::BindLayer(TXPComboBox* Combo, TValueRef<TV6_Layer>
                    const TV6_Layer Layer = SelectedLayer(*Combo);
                    if (Store) Set(Layer);
                },
-               [] {}, Value.Field)
+               [] {}, Value.Fields)
         .NotWritten();
 }
 
@@ -872,7 +900,7 @@ TControlBinding* TFamilyPage::BindingOf(const QWidget* Control) {
 
 QWidget* TFamilyPage::ControlBoundTo(const void* Field) const {
     for (const auto& Binding : FBindings)
-        if (Field != nullptr && Binding->FField == Field) return Binding->FControl;
+        if (Field != nullptr && Binding->Binds(Field)) return Binding->FControl;
     return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,10 +65,12 @@ QString BreakableWords(const QString& Text, const QFontMetrics& Metrics, int Wid
 
 // A length edit's text and back: "1.27mm"; a bare number counts as millimetres.
 QString LengthText(long double Value);
+// The largest length (mm) the host can place that a page writes as it is: 5454.6084.
+long double LargestHostLength();
 
 // Widens Combo to show its longest item whole (never narrower than it is).
 void FitComboToItems(TXPComboBox& Combo);
-long double ReadLength(const TXPEdit& Edit);  // raises EInvalidLengthText
+long double ReadLength(const TXPEdit& Edit);  // raises EInvalidLengthText (ELengthBeyondHost)
 // A whole number typed on a page, read as a package list's are (ParseListInteger): leading blanks,
 // an optional sign, then decimal digits or hexadecimal ones after "$", "x", "X", "0x" or "0X"
 // ("0x10" is 16); nothing may follow. Empty when the text holds none.
@@ -75,8 +78,10 @@ std::optional<int32_t> WholeNumberOf(std::string_view Text);
 std::optional<int32_t> WholeNumberOf(const QString& Text);
 // The whole number an edit holds; 0 when it holds none.
 int32_t EditInteger(const TXPEdit& Edit);
-// The same, the edit's text being no whole number raises std::invalid_argument.
+// The same, the edit's text being no whole number raises NotAWholeNumber.
 int32_t ReadInteger(const TXPEdit& Edit);
+// How a page refuses Text, typed where a whole number belongs.
+std::invalid_argument NotAWholeNumber(std::string_view Text);
 
 // The three levels, item index = density level.
 void FillDensityLevelCombo(TXPComboBox& Combo);
@@ -85,29 +90,29 @@ void FillLayerCombo(TXPComboBox& Combo, bool (*Filter)(TV6_Layer), TV6_Layer Cur
 // The layer number of the selected entry; raises std::out_of_range when nothing is selected.
 TV6_Layer SelectedLayer(TXPComboBox& Combo);
 
-// Where a bound control's value lives: a record field, or a getter and a setter (the generator's
-// properties). A field binds by reference: the records live as long as their generator and pages.
+// Where a bound control's value lives: a record field, or a getter and a setter (a count shown with
+// the tab it leaves out, one edit for two fields). A field binds by reference: the records live as
+// long as their generator and pages.
 template <class T>
 struct TValueRef {
     TValueRef(T& AField)
         : Get([&AField] { return AField; }),
           Set([&AField](const T& Value) { AField = Value; }),
-          Field(&AField) {}
-    // AField: the record field the getter and setter reach, when they reach one.
-    TValueRef(std::function<T()> AGet, std::function<void(const T&)> ASet, const void* AField = nullptr)
-        : Get(std::move(AGet)), Set(std::move(ASet)), Field(AField) {}
+          Fields{&AField} {}
+    // AFields: the record fields the getter and setter reach, each bound as a field is; none for a
+    // value of the page alone, or one the records keep behind their accessors.
+    TValueRef(std::function<T()> AGet, std::function<void(const T&)> ASet, std::vector<const void*> AFields)
+        : Get(std::move(AGet)), Set(std::move(ASet)), Fields(std::move(AFields)) {}
     std::function<T()> Get;
     std::function<void(const T&)> Set;
-    const void* Field = nullptr;  // the record field it is, when it is one
+    std::vector<const void*> Fields;
 };
 
-// A generator property as a bound value: Property(Gen, &TFootprintGenerator::SilkscreenWidth,
-// &TFootprintGenerator::SetSilkscreenWidth).
-template <class T>
-TValueRef<T> Property(TFootprintGenerator& Gen, T (TFootprintGenerator::*Get)() const,
-                      void (TFootprintGenerator::*Set)(T)) {
-    return {[&Gen, Get] { return (Gen.*Get)(); }, [&Gen, Set](const T& Value) { (Gen.*Set)(Value); }};
-}
+// What runs after one bound of a pair is read whose other bound no page binds: the other follows
+// it where the value read passes it, so that the pair never reads turned round from the pages and
+// a size made from its mean never passes what was typed.
+std::function<void()> MinimumFollows(long double& Min, const long double& Max);
+std::function<void()> MaximumFollows(long double& Max, const long double& Min);
 
 // A page picture: its resource, chosen afresh whenever the page is written, and its kind.
 struct TPagePicture {
@@ -133,6 +138,8 @@ public:
     TControlBinding& Gives(std::initializer_list<const char*> Names);
     // Whether Gives named Name.
     bool Gives(std::string_view Name) const;
+    // Whether it binds the record field at Field.
+    bool Binds(const void* Field) const;
 
     QWidget* Control() const { return FControl; }
     void Read() const;
@@ -143,7 +150,7 @@ public:
 private:
     friend class TFamilyPage;
     QWidget* FControl = nullptr;
-    const void* FField = nullptr;
+    std::vector<const void*> FFields;  // the record fields it binds
     std::vector<std::string> FGives;
     std::function<void(bool)> FRead;
     std::function<void()> FWrite;
@@ -363,7 +370,7 @@ private:
     // Read parses the control's value and stores it when its argument is true; raises when it
     // does not parse.
     TControlBinding& AddBinding(QWidget* Control, std::function<void(bool)> Read, std::function<void()> Write,
-                                const void* Field = nullptr);
+                                std::vector<const void*> Fields);
     // The caption of the control of this page that shows the value the checks call Name, found as
     // Match says: a name the binding gives, its record field (Field), a caption that is the name.
     // Empty when none does.

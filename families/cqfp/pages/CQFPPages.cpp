@@ -61,7 +61,7 @@ TFrame_CQFPPackage2::TFrame_CQFPPackage2(TFootprintGenerator_CQFP& AGenerator)
     BindSwitch(checkbox_CalculateDfandLf, Fp.CalculateDfandLf, {ecLmin, ecLmax, ecDmin, ecDmax});
 }
 
-void TFrame_CQFPPackage2::NormalizeCounts() { FGen.PackageDef()->Nref = FitEditCount(*edNref, 4); }
+void TFrame_CQFPPackage2::NormalizeCounts() { FitEditCount(*edNref, 4, FGen.PackageDef()->Nref); }
 
 TFrame_CQFPPackageCalc::TFrame_CQFPPackageCalc(TFootprintGenerator_CQFP& AGenerator)
     : TPackageCalcPage(AGenerator, LeadTolerances("ecCD", AGenerator.PackageDef()->CDf,

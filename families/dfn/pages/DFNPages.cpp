@@ -51,8 +51,11 @@ TFrame_DFNPackage::TFrame_DFNPackage(TFootprintGenerator_DFN& AGenerator)
 
     BindLength(ecEmin, Pkg.Emin);
     BindLength(ecEmax, Pkg.Emax);
-    BindLength(ecAmax, Pkg.Amax);
-    BindLength(ecA1Min, Pkg.A1min).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindLength(ecAmax, Pkg.Amax).AfterRead(MinimumFollows(Pkg.Amin, Pkg.Amax)).Gives({"Amin"});
+    BindLength(ecA1Min, Pkg.A1min)
+        .AfterRead(MaximumFollows(Pkg.A1max, Pkg.A1min))
+        .AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); })
+        .Gives({"A1max"});
     BindLength(ecDmin, Pkg.Dmin);
     BindLength(ecDmax, Pkg.Dmax);
     // Reading the page takes the type but not the lead count: only a choice in the list sets that.

@@ -64,8 +64,8 @@ TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
 
     BindLength(ecHmin, Pkg.Hmin);
     BindLength(ecHmax, Pkg.Hmax);
-    BindLength(ecEmax, Pkg.Emax);
-    BindLength(ecDmax, Pkg.Dmax);
+    BindLength(ecEmax, Pkg.Emax).AfterRead(MinimumFollows(Pkg.Emin, Pkg.Emax)).Gives({"Emin"});
+    BindLength(ecDmax, Pkg.Dmax).AfterRead(MinimumFollows(Pkg.Dmin, Pkg.Dmax)).Gives({"Dmin"});
     BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecA1Min, Pkg.A1min);
     // The tab counts among the pins.
@@ -73,7 +73,8 @@ TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
                          [&Pkg, &AGenerator](const int32_t& Pins) {
                              Pkg.Nref = Pins - 1;
                              AGenerator.AdoptPackageValues();
-                         }})
+                         },
+                         {&Pkg.Nref}})
         .Gives({"PinCount"});
 }
 

@@ -91,7 +91,7 @@ TFrame_PLCCsqPackage2::TFrame_PLCCsqPackage2(TFootprintGenerator_PLCCsq& AGenera
 void TFrame_PLCCsqPackage2::NormalizeCounts() {
     TPLCCPackageDefinition& Pkg = *FGen.PackageDef();
     for (auto [Edit, Count] : {std::pair{edNref, &Pkg.NDref}, std::pair{eeNref, &Pkg.NEref}})
-        *Count = FitEditCount(*Edit, 1);
+        FitEditCount(*Edit, 1, *Count);
 }
 
 void TFrame_PLCCsqPackage2::RadioButton_UseIPCFormulasClick() {

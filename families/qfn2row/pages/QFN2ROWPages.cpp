@@ -1,5 +1,6 @@
 #include "families/qfn2row/pages/QFN2ROWPages.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -67,8 +68,10 @@ void TFrame_QFN2ROWPackage::Calculate() {
 int32_t TFrame_QFN2ROWPackage::GetEnteredPinCount() const { return EditInteger(*ecNref); }
 
 void TFrame_QFN2ROWPackage::NormalizePinCount() {
-    if (!FGen.FootprintDef()->CalculateNrefs) return;
-    int32_t Count = GetEnteredPinCount();
+    // Text that is no whole number is left as typed, for the page to refuse.
+    const std::optional<int32_t> Typed = WholeNumberOf(ecNref->Text());
+    if (!FGen.FootprintDef()->CalculateNrefs || !Typed) return;
+    int32_t Count = *Typed;
     // A total past what the rows can hold stays as typed, for ControlsRead to refuse: it would
     // overflow the sums of the rows.
     if (Count > cMaxQFN2ROWDerivedPinCount) return;

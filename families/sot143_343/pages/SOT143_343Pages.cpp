@@ -175,8 +175,8 @@ void TFrame_SOT143_343Package2::RadioButton_UseSecondaryPitchClick() {
 }
 
 bool TFrame_SOT143_343Package2::ValidatePage() {
-    GetState_Controls();
-    ecPitch1->SetText(LengthText(FGen.PackageDef()->Pitch1));
+    // The e1 the calculation derived shows; one typed that does not read stays for the box to name.
+    if (GetState_Controls()) ecPitch1->SetText(LengthText(FGen.PackageDef()->Pitch1));
     const bool Result = GetState_Controls();
     if (!Result) ShowInvalidPageWarning();
     DrawModel();
@@ -206,7 +206,8 @@ TFrame_SOT143_343Fillets::TFrame_SOT143_343Fillets(TFootprintGenerator_SOT143_34
                                 [&AGenerator](const long double& Goal) {
                                     AGenerator.PackageDef()->JS1min = Goal;
                                     AGenerator.PackageDef()->JS2min = Goal;
-                                }}) {}
+                                },
+                                {&AGenerator.PackageDef()->JS1min, &AGenerator.PackageDef()->JS2min}}) {}
 
 TFrame_SOT143_343PackageCalc::TFrame_SOT143_343PackageCalc(TFootprintGenerator_SOT143_343& AGenerator)
     : TPackageCalcPage(

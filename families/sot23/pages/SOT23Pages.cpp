@@ -96,7 +96,8 @@ TFrame_SOT23RoundOff::TFrame_SOT23RoundOff(TFootprintGenerator_SOT23& AGenerator
     // Ticked means the default grid: the switch is the box inverted.
     BindSwitch(checkbox_RoundOff,
                {[&Fp] { return !Fp.CalculateRoundOff; },
-                [&Fp](const bool& Ticked) { Fp.CalculateRoundOff = !Ticked; }},
+                [&Fp](const bool& Ticked) { Fp.CalculateRoundOff = !Ticked; },
+                {&Fp.CalculateRoundOff}},
                {ecSmin});
 }
 

@@ -35,7 +35,10 @@ TFrame_SOTFLPackage::TFrame_SOTFLPackage(TFootprintGenerator_SOTFL& AGenerator)
     ecAmax = AddEdit("ecAmax", "Maximum Height (A)", "", 16, 134, true, 200);
     AddPictures({SOTFLPicture(AGenerator, "LEADTOP_PNG"), FixedPicture("SOTFL_SIDE2_PNG")});
 
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindLength(ecAmax, Pkg.Amax)
+        .AfterRead(MinimumFollows(Pkg.Amin, Pkg.Amax))
+        .AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); })
+        .Gives({"Amin"});
     BindLength(ecE1min, Pkg.E1min);
     BindLength(ecE1max, Pkg.E1max);
     BindLength(ecDmin, Pkg.Dmin);

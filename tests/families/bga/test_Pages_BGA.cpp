@@ -179,6 +179,48 @@ TEST_F(GridArrayPagesTest, BallCountAboveTheGridIsCorrectedWithAMessage) {
     EXPECT_EQ(L.Label_Nm->GetCaption(), "This package has maximum number of leads of 81");
 }
 
+// Catches the grid's maximum ball count shown for the grid before, and a full grid's count left at
+// the old grid's (a 13 x 13 grid named and described with the 81 balls of 9 x 9): the grid typed
+// and left as a user does, the label follows it, and so does a count that filled the grid, also
+// after the page is left and shown again; a count set below the grid stays as set.
+TEST_F(GridArrayPagesTest, MaximumAndAFullGridsCountFollowTheGrid) {
+    auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+    auto& P = Show<TFrame_BGAPackage>(*Gen, 0);
+    const auto Leave = [&P](TXPEdit* Edit, const char* Text) {
+        Edit->setFocus();
+        Edit->SelectAll();
+        QTest::keyClicks(Edit, Text);
+        P.ecD1ave->setFocus();
+    };
+    const auto Shown = [&] {
+        return std::pair(P.Label_Nm->GetCaption().toStdString(), P.edNp->Text().toStdString());
+    };
+    Leave(P.edRows, "13");
+    EXPECT_EQ(Shown(),
+              std::pair(std::string("This package has maximum number of balls of 117"), std::string("117")));
+    Leave(P.edColumns, "13");
+    EXPECT_EQ(Shown(),
+              std::pair(std::string("This package has maximum number of balls of 169"), std::string("169")));
+    EXPECT_EQ(Gen->FootprintDef()->Nref, 169);
+    EXPECT_TRUE(Gen->Footprint().starts_with("BGA169C")) << Gen->Footprint();
+    ASSERT_TRUE(Gen->GetState_FrameControls(&P));
+    ASSERT_TRUE(Gen->SetState_FrameControls(&P));
+    EXPECT_EQ(Shown(),
+              std::pair(std::string("This package has maximum number of balls of 169"), std::string("169")));
+
+    Leave(P.edNp, "100");
+    Leave(P.edRows, "12");
+    EXPECT_EQ(Shown(),
+              std::pair(std::string("This package has maximum number of balls of 156"), std::string("100")));
+    // A full grid follows a smaller one too.
+    Leave(P.edNp, "156");
+    Leave(P.edRows, "9");
+    EXPECT_EQ(Shown(),
+              std::pair(std::string("This package has maximum number of balls of 117"), std::string("117")));
+    EXPECT_EQ(Gen->PackageDef()->PinCount, 117);
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+}
+
 // Catches up-down maxima that do not follow the grid or the cavity, steps that do not give centred
 // counts, and groups enabled for a matrix kind that does not use them.
 TEST_F(GridArrayPagesTest, LayoutCountsFollowTheGridAndTheCavity) {

@@ -187,6 +187,24 @@ TEST_F(SOICPagesTest, NegativeLengthsAreInvalidWhereTheyMeanNothing) {
     EXPECT_TRUE(Generator->GetState_FrameControls(&Mechanical));
 }
 
+// Catches a length past what the host can place refused as no length at all: a number too large,
+// in millimetres or mils, either side of zero, is refused saying so and giving the largest, which
+// itself reads.
+TEST_F(SOICPagesTest, ALengthPastTheHostIsRefusedGivingTheLargest) {
+    auto& P = ShowPage<TFrame_SOICPackage>(0);
+    for (const char* Text : {"6000", "1e9", "-6000", "5454.6085", "300000mil"}) {
+        P.ecAmax->SetText(Text);
+        EXPECT_FALSE(Generator->GetState_FrameControls(&P)) << Text;
+        EXPECT_EQ(P.InvalidReason(), std::string("Maximum Height (A): \"") + Text +
+                                         "\" is too large: the largest length the host can place is "
+                                         "5454.6084mm, either side of zero");
+    }
+    P.ecAmax->SetText("5454.6084");
+    Generator->GetState_FrameControls(&P);
+    EXPECT_FALSE(P.InvalidReason().starts_with("Maximum Height (A): ")) << P.InvalidReason();
+    EXPECT_NEAR(static_cast<double>(Pkg().Amax), 5454.6084, 1e-9);
+}
+
 // Catches a fraction, or a count the chain refuses, taken as a pin count.
 TEST_F(SOICPagesTest, PinCountMustBeAWholeNumberTheChainAccepts) {
     auto& P = ShowPage<TFrame_SOICPackage>(0);

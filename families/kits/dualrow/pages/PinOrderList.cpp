@@ -75,7 +75,7 @@ std::vector<int32_t> TPinOrderList::GetState_PinOrder() const {
     for (int I = 0; I < TreeList_PinOrder->Count(); ++I) {
         const std::string Text = TreeList_PinOrder->Items(I)->Strings(Column_PadDesignator).toStdString();
         const std::optional<int32_t> Value = WholeNumberOf(Text);
-        if (!Value) throw std::invalid_argument("'" + Text + "' is not a valid integer value");
+        if (!Value) throw NotAWholeNumber(Text);
         Numbers.push_back(*Value);
     }
     return Numbers;

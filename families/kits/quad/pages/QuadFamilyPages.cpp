@@ -1,6 +1,7 @@
 #include "families/kits/quad/pages/QuadFamilyPages.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/base/NumberText.h"
 #include "ui/XPCheckControls.h"
@@ -65,11 +66,11 @@ QString LeadCountText(int32_t Leads, bool Pin1Valid, const char* Hint) {
 
 void SetEditInteger(TXPEdit& Edit, int32_t Count) { Edit.SetText(QString::number(Count)); }
 
-int32_t FitEditCount(TXPEdit& Edit, int32_t Multiple) {
-    const int32_t Typed = EditInteger(Edit);
-    const int32_t Count = Typed < Multiple ? Multiple : Typed - Typed % Multiple;
+void FitEditCount(TXPEdit& Edit, int32_t Multiple, int32_t& Count) {
+    const std::optional<int32_t> Typed = WholeNumberOf(Edit.Text());
+    if (!Typed) return;
+    Count = *Typed < Multiple ? Multiple : *Typed - *Typed % Multiple;
     SetEditInteger(Edit, Count);
-    return Count;
 }
 
 TValueRef<long double> BothDirections(long double& First, long double& Second) {
@@ -77,7 +78,8 @@ TValueRef<long double> BothDirections(long double& First, long double& Second) {
             [&First, &Second](const long double& Value) {
                 First = Value;
                 Second = Value;
-            }};
+            },
+            {&First, &Second}};
 }
 
 TLeadCountPage::TLeadCountPage(TFamilyGeneratorBase& AGenerator, std::function<int32_t()> Count,

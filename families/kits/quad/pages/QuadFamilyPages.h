@@ -68,9 +68,10 @@ QString LeadCountText(int32_t Leads, bool Pin1Valid = true, const char* Hint = "
 // Writes Count into the edit as a plain number.
 void SetEditInteger(TXPEdit& Edit, int32_t Count);
 
-// The count an edit holds brought down to a multiple of Multiple, at least Multiple, and written
-// back: a count the pattern can place. A page makes its count fit before it is read.
-int32_t FitEditCount(TXPEdit& Edit, int32_t Multiple);
+// The count an edit holds brought down to a multiple of Multiple, at least Multiple, written back
+// and into Count: a count the pattern can place. A page makes its count fit before it is read. A
+// text that is no whole number is left as typed, for the page to refuse when it reads it.
+void FitEditCount(TXPEdit& Edit, int32_t Multiple, int32_t& Count);
 
 // One edit for both directions of a square package: it shows First and sets both.
 TValueRef<long double> BothDirections(long double& First, long double& Second);

@@ -31,7 +31,8 @@ void TPolarityPackagePage::BindPolarity(std::vector<TPolarityButton> Buttons, st
                   {[B, Known, &Polarity] { return Known() ? Polarity == B.Value : B.Button->GetChecked(); },
                    [B, &Polarity](const bool& Checked) {
                        if (Checked) Polarity = B.Value;
-                   }});
+                   },
+                   {&Polarity}});
     }
 }
 

@@ -388,11 +388,13 @@ TEST_F(NoLeadPagesTest, QFN2ROWTotalGivesTheRows) {
     EXPECT_EQ(P.Label_Nm->GetCaption(), "This package has 72 pins");
     auto& Footprint = Load<TFrame_QFN2ROWFootprintCalc>(*Gen, 6);
     EXPECT_TRUE(Footprint.Label_Heading->GetCaption().startsWith("The footprint has 72 leads"));
-    // A total that holds no number becomes the least one when the box is ticked again.
+    // A total that holds no number is not made the least one when the box is ticked again: the
+    // page goes on with the total of the rows typed.
     P.Checkbox_CalculateNrefs->setFocus();
     P.ecNref->SetText("x");
     QTest::mouseClick(P.Checkbox_CalculateNrefs, Qt::LeftButton);
-    EXPECT_EQ(Gen->PackageDef()->Nref, 32);
+    EXPECT_EQ(Gen->PackageDef()->Nref, 72);
+    EXPECT_EQ(P.ecNref->Text(), "72");
 }
 
 // Catches a total past what the rows can hold that the page rounds or takes while a list row with

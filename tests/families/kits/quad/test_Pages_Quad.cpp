@@ -268,7 +268,8 @@ TEST_F(QuadPagesTest, QFPSideTolerancesAndCQFPHeading) {
 }
 
 // Catches a lead count left as typed where the family places only some counts, by Enter or by
-// Tab (the field left), and a count shown fitted that the page does not go on with.
+// Tab (the field left), a count shown fitted that the page does not go on with, and a text that is
+// no count replaced by the least count without a word: it stays as typed and holds the page.
 TEST_F(QuadPagesTest, LeadCountsAreMadeFitWhenTheEditIsLeft) {
     struct TCase {
         std::function<std::unique_ptr<TFootprintGenerator>()> Make;
@@ -276,12 +277,13 @@ TEST_F(QuadPagesTest, LeadCountsAreMadeFitWhenTheEditIsLeft) {
         const char* Typed;
         Qt::Key Key;
         const char* Shown;
+        bool Held = false;
     };
     // clang-format off
     const TCase Cases[] = {
         {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "150", Qt::Key_Return, "148"},
         {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "3",   Qt::Key_Return, "4"},
-        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "abc", Qt::Key_Return, "4"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "abc", Qt::Key_Return, "abc", true},
         {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "13",  Qt::Key_Tab,    "12"},
         {[] { return MakeBatchGenerator<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "46",  Qt::Key_Return, "44"},
         {[] { return MakeBatchGenerator<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "2",   Qt::Key_Return, "4"},
@@ -289,9 +291,9 @@ TEST_F(QuadPagesTest, LeadCountsAreMadeFitWhenTheEditIsLeft) {
         {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "7",   Qt::Key_Return, "6"},
         {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "1",   Qt::Key_Return, "2"},
         {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "13",  Qt::Key_Tab,    "12"},
-        {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "x",   Qt::Key_Tab,    "2"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "x",   Qt::Key_Tab,    "x", true},
         {[] { return MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"); }, "edNref", "0",   Qt::Key_Return, "1"},
-        {[] { return MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"); }, "eeNref", "x",   Qt::Key_Return, "1"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"); }, "eeNref", "x",   Qt::Key_Return, "x", true},
         {[] { return MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"); }, "eeNref", "-3",  Qt::Key_Tab,    "1"},
     };
     // clang-format on
@@ -303,12 +305,17 @@ TEST_F(QuadPagesTest, LeadCountsAreMadeFitWhenTheEditIsLeft) {
         ASSERT_NE(Edit, nullptr);
         Type(Edit, C.Typed, C.Key);
         EXPECT_EQ(Edit->Text(), C.Shown);
+        // A field that holds the page keeps the focus.
         if (C.Key == Qt::Key_Tab) {
-            EXPECT_FALSE(Edit->hasFocus());
+            EXPECT_EQ(Edit->hasFocus(), C.Held);
         }
         // What the page goes on with is what it shows.
-        EXPECT_TRUE(Gen->GetState_FrameControls(&Pins)) << Pins.InvalidReason();
+        EXPECT_EQ(Gen->GetState_FrameControls(&Pins), !C.Held) << Pins.InvalidReason();
         EXPECT_EQ(Edit->Text(), C.Shown);
+        if (C.Held) {
+            EXPECT_EQ(Pins.InvalidReason(),
+                      FieldCaption(Edit).toStdString() + ": \"" + C.Typed + "\" is not a whole number");
+        }
     }
     // The count reaches both records, and the pin-1 hint follows an even count a side.
     auto Gen = MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP");
@@ -352,6 +359,31 @@ TEST_F(QuadPagesTest, PLCCOneEditSetsBothDirections) {
     EXPECT_FALSE(Pins.ecD2min->isVisible());
     EXPECT_FALSE(Pins.RadioButton_UseNonIPCFormulas->isVisible());
     EXPECT_TRUE(Fp.CalculateUsingIPCFormula);
+}
+
+// Catches a field bound through a getter and a setter left out of the fields the pages bind, so
+// that a pair bound that way reads as one no page shows: PLCC's one spacing edit for both
+// directions, DPAK's pin count with its tab, the line widths of the generator's own; and a
+// generator without pages taken for one whose pages bind neither bound of a pair.
+TEST_F(QuadPagesTest, FieldsBoundThroughAGetterAndASetterAreBound) {
+    auto Plcc = MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC");
+    TPLCCPackageDefinition& Pkg = *Plcc->PackageDef();
+    const auto& Spacing = PageOf<TFrame_PLCCsqHeelSpacing>(*Plcc, 2);
+    for (const long double* Field : {&Pkg.SDmin, &Pkg.SEmin, &Pkg.SDmax, &Pkg.SEmax})
+        EXPECT_TRUE(Plcc->PagesBind(Field));
+    EXPECT_TRUE(Plcc->PagesBindPair(&Pkg.SEmin, &Pkg.SEmax));
+    EXPECT_EQ(Spacing.ControlBoundTo(&Pkg.SEmax), Spacing.Edit("ecSmax"));
+    for (const long double* Field :
+         {&Plcc->FootprintDef()->SilkscreenWidth, &Plcc->FootprintDef()->CourtyardWidth,
+          &Plcc->FootprintDef()->AssemblyWidth})
+        EXPECT_TRUE(Plcc->PagesBind(Field));
+    auto Dpak = MakeBatchGenerator<TFootprintGenerator_DPAK>("DPAK");
+    EXPECT_TRUE(Dpak->PagesBind(&Dpak->PackageDef()->Nref));
+
+    TFootprintGenerator_PLCCsq Bare("PLCC", host::HostRef<host::IExternalForm>{}, nullptr, false,
+                                    eStoreMode_Batch);
+    EXPECT_FALSE(Bare.PagesBind(&Bare.PackageDef()->SEmin));
+    EXPECT_TRUE(Bare.PagesBindPair(&Bare.PackageDef()->SEmin, &Bare.PackageDef()->SEmax));
 }
 
 // Catches the pin-1 layout not reaching the LCC pages: its longer terminal and pad, the pictures.

@@ -265,7 +265,8 @@ TEST_F(TwoTerminalPagesTest, ChipArrayTerminationsLengthTurnedRoundIsRefused) {
 }
 
 // Catches the chip array's own fields on the shared pages: the letter's goals, the record's courtyard
-// excess and line width, the courtyard in hundredths, a pin count that is no number.
+// excess and line width, the courtyard in hundredths, a pin count that is no number taken as 8
+// without a word.
 TEST_F(TwoTerminalPagesTest, ChipArrayPagesEditTheArraysOwnFields) {
     auto Gen = MakeBatchGenerator<TFootprintGenerator_ChipArray>("Chip Array");
     TChipArrayPackageDefinition& Pkg = *Gen->PackageDef();
@@ -290,7 +291,11 @@ TEST_F(TwoTerminalPagesTest, ChipArrayPagesEditTheArraysOwnFields) {
 
     auto& Pins = ShowPage<TFrame_ChipArrayPackage2>(*Gen, 1);
     Type(Pins.ecPinCount, "abc", Qt::Key_Tab);
-    EXPECT_EQ(Pkg.PinCount, 8);
+    EXPECT_EQ(Pins.ecPinCount->Text(), "abc");
+    EXPECT_FALSE(Gen->GetState_FrameControls(&Pins));
+    EXPECT_EQ(Pins.InvalidReason(), "Number of pins: \"abc\" is not a whole number");
+    EXPECT_EQ(Client->Dialogs->Shown.size(), 1u);
+    Client->Dialogs->Shown.clear();
 
     auto& Mechanical = ShowPage<TFrame_ChipArrayMechanicalCalc>(*Gen, 6);
     Mechanical.CheckBox_Courtyard->SetChecked(false);
