@@ -357,16 +357,20 @@ void NoteShortRow(TMessageManager& AMessages, const std::vector<std::string>& AF
     for (const TKept& Message : Kept) AddMessage(AMessages, Message.Type, Message.Text, Message.ID);
 }
 
-// The kind of a message by its text's prefix; a text without one is a comment.
-TMessageType KindOfMessageText(std::string_view Text) {
+}  // namespace
+
+TMessageType KindOfMessageText(std::string_view AText) {
     for (const auto& [Kind, Prefix] :
          {std::pair{eFatalError, std::string_view("Fatal Error: ")},
           std::pair{eError, std::string_view("Error: ")}, std::pair{eWarning, std::string_view("Warning: ")}})
-        if (Text.substr(0, Prefix.size()) == Prefix) return Kind;
+        if (AText.starts_with(Prefix)) return Kind;
     return eComment;
 }
 
-}  // namespace
+const TBatchMessages::TFiles& TBatchMessages::Files() const {
+    static const TFiles cNone;
+    return FReport ? FReport->InputFiles() : cNone;
+}
 
 std::string PackageReportLabel(const TPackage& APackage) {
     // Made in one piece: a label for every package with a message.
@@ -409,7 +413,7 @@ TBatchManager::TBatchManager(const std::vector<std::string>& ASelectedFiles, con
                              TProcessingFileMessage AProcessingFileMessage, TIsRunning AIsRunning,
                              bool AConfirmPcbLibDeletion, bool AOpenGeneratedPcbLibs, bool AEnableSTEPModel,
                              const std::string& AModelFolder)
-    : FBatchReport(std::make_unique<TBatchReport>(cBatchReportTitle)),
+    : FBatchReport(std::make_shared<TBatchReport>(cBatchReportTitle)),
       FSelectedFiles(ASelectedFiles),
       FOutputFolder(AddTrailingBackslash(WithSlashes(AOutputFolder))),
       FReportEnabled(AReportEnabled),
@@ -422,7 +426,9 @@ TBatchManager::TBatchManager(const std::vector<std::string>& ASelectedFiles, con
       FConfirmPcbLibDeletion(AConfirmPcbLibDeletion),
       FOpenGeneratedPcbLibs(AOpenGeneratedPcbLibs),
       FEnableSTEPModel(AEnableSTEPModel),
-      FModelFolder(AModelFolder) {}
+      FModelFolder(AModelFolder) {
+    FSummary.Messages = TBatchMessages(FBatchReport);
+}
 
 TBatchManager::~TBatchManager() = default;
 
@@ -757,12 +763,6 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         return;
     }
     Row->SetColumnWatcher(nullptr);
-    // A library's file is looked for once, with its group's first row.
-    if (FPackageGroupList.AddPackageInfo(Path, Name, ASourceFileName,
-                                         std::string(GeneratorPrefixes.at(AController.GetGeneratorType())),
-                                         std::move(ARow)) &&
-        FileExists(Path))
-        AnyTargetExists = true;
     // The row goes through on the values it has; pass 2 brings its other messages.
     if (Missing != std::string::npos || ALongRow) {
         FMessageManager.Clear();
@@ -770,6 +770,11 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         if (ALongRow) NoteLongRow(FMessageManager, AFieldNames, *ALongRow, *Row);
         ReportPackageMessages(Row, ASourceFileName);
     }
+    // A library's file is looked for once, with its group's first row.
+    if (FPackageGroupList.AddPackageInfo(Path, Name, ASourceFileName,
+                                         GeneratorPrefixes.at(AController.GetGeneratorType()), std::move(ARow)) &&
+        FileExists(Path))
+        AnyTargetExists = true;
 }
 
 void TBatchManager::NoteLibraryOfRefusedRow(const std::string& ASourceFileName,
@@ -991,7 +996,7 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
             if (const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G))
                 for (int32_t J = 0; J < Group->PackageInfoCount(); ++J)
                     if (const TPackageInfo* Info = Group->GetPackageInfo(J))
-                        Files.insert(Info->SourceFileName);
+                        Files.insert(Info->SourceFileName());
         for (const std::string& File : Files) {
             FMessageManager.Clear();
             FMessageManager.AddFatalError(
@@ -1038,7 +1043,7 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
     }
 }
 
-void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPackageGroup& AGroup) {
+void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGroup& AGroup) {
     const std::string Path = FPackageGroupList.GetPackageGroupName(AGroupIndex);
     if (FProcessingFileMessage) FProcessingFileMessage(Path);
     HostRef<host::IClient> Client = HostClient();
@@ -1171,9 +1176,7 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
             }
             // The row is read no more: its label names it in the report, now and when the
             // library then fails.
-            Info->ReportLabel = PackageReportLabel(*Info->Package);
-            Info->ReportNumber = Info->Package->PackageNumber();
-            Info->Package.reset();
+            Info->LetGoOfPackage(PackageReportLabel(*Info->Package()));
             ReportPackageInfoMessages(*Info);
             TestPoint("footprint-made");
         }
@@ -1243,13 +1246,13 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
 bool TBatchManager::CreateFootprintForPackage(const HostRef<host::IPCB_Library>& ALibrary,
                                               const TPackageInfo& AInfo) {
     std::unique_ptr<TGeneratorController> Controller =
-        CreateGeneratorController(&FMessageManager, AInfo.PackageType);
+        CreateGeneratorController(&FMessageManager, AInfo.PackageType());
     if (!Controller) return false;
     // Only rows whose fill worked in pass 1 are in a group; its messages are the row's own.
-    Controller->FillGeneratorFromPackage(&FMessageManager, *AInfo.Package);
+    Controller->FillGeneratorFromPackage(&FMessageManager, *AInfo.Package());
     const bool Existed = static_cast<bool>(ALibrary->GetComponentByName(AInfo.FootprintName));
     const bool Written = Controller->CreateFootprintFromPackage(
-        &FMessageManager, AInfo.FootprintName, ALibrary, *AInfo.Package, FEnableSTEPModel, FModelFolder);
+        &FMessageManager, AInfo.FootprintName, ALibrary, *AInfo.Package(), FEnableSTEPModel, FModelFolder);
     if (TFootprintGenerator* Generator = Controller->Generator()) Generator->SetMessageManager(nullptr);
     return Written && !Existed;
 }
@@ -1289,8 +1292,8 @@ void TBatchManager::ReportLibraryMessage(const TPackageGroup& AGroup, const std:
     std::set<std::string> Seen;
     for (int32_t J = 0; J < AGroup.PackageInfoCount(); ++J)
         if (const TPackageInfo* Info = AGroup.GetPackageInfo(J);
-            Info && Seen.insert(Info->SourceFileName).second)
-            ReportLibraryMessage(std::set<std::string>{Info->SourceFileName}, AText, AsWarning);
+            Info && Seen.insert(Info->SourceFileName()).second)
+            ReportLibraryMessage(std::set<std::string>{Info->SourceFileName()}, AText, AsWarning);
 }
 
 void TBatchManager::ReportLibraryMessage(const std::set<std::string>& AFiles, const std::string& AText,
@@ -1324,12 +1327,11 @@ void TBatchManager::CountMessages(const std::string& AFileName) {
 
 void TBatchManager::ReportPackageInfoMessages(const TPackageInfo& AInfo) {
     if (FMessageManager.MessageItemCount() == 0) return;
-    CountMessages(AInfo.SourceFileName);
-    if (AInfo.Package)
-        TransferMessagesToReport(AInfo.SourceFileName, AInfo.Package->PackageNumber(),
-                                 PackageReportLabel(*AInfo.Package));
+    CountMessages(AInfo.SourceFileName());
+    if (const TPackage* Package = AInfo.Package())
+        TransferMessagesToReport(AInfo.SourceFileName(), Package->PackageNumber(), PackageReportLabel(*Package));
     else
-        TransferMessagesToReport(AInfo.SourceFileName, AInfo.ReportNumber, AInfo.ReportLabel);
+        TransferMessagesToReport(AInfo.SourceFileName(), AInfo.PackageNumber(), AInfo.ReportLabel());
 }
 
 void TBatchManager::TransferMessagesToReport(const std::string& AFileName, int32_t APackageNumber,
@@ -1377,12 +1379,7 @@ TBatchRunSummary GeneratePcbLibsFromFiles(
     Manager.GeneratePcbLibs_BuildPackageGroupList();
     Manager.GeneratePcbLibs_CreatePcbLibsFromPackageGroupList();
     Manager.WriteReport();
-    TBatchRunSummary Summary = Manager.Summary();
-    for (const auto& [FileName, File] : Manager.BatchReport().InputFiles())
-        for (const auto& [Key, Package] : File->PackageDetails)
-            for (const std::string_view Text : Package.Messages)
-                Summary.Messages.push_back({FileName, Key.Label, KindOfMessageText(Text), std::string(Text)});
-    return Summary;
+    return Manager.Summary();
 }
 
 }  // namespace tessaly

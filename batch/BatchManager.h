@@ -40,6 +40,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "batch/PackageGroupList.h"
@@ -70,15 +72,43 @@ inline constexpr int32_t cMessageID_ShortRow = 16;
 // A row with values past its header's last field, which are not read: a warning with this code.
 inline constexpr int32_t cMessageID_LongRow = 17;
 
-// What a run did, for the caller's summary.
-// One error or warning of a run as the report lists it.
+// The kind of a report's message by its text's prefix ("Error: " ...); a text without one is a
+// comment.
+TMessageType KindOfMessageText(std::string_view AText);
+
+// One error or warning of a run as the report lists it: views of the report's texts.
 struct TBatchMessage {
-    std::string FileName;          // the list file
-    std::string PackageLabel;      // "Package #   7 (SOIC8)", or empty for the file itself
-    TMessageType Kind = eWarning;  // eFatalError, eError, eWarning or eComment
-    std::string Text;              // with its prefix ("Error: ...")
+    std::string_view FileName;      // the list file
+    std::string_view PackageLabel;  // "Package #   7 (SOIC8)", or empty for the file itself
+    TMessageType Kind = eWarning;   // eFatalError, eError, eWarning or eComment
+    std::string_view Text;          // with its prefix ("Error: ...")
 };
 
+// The messages of a run, read where its report keeps them (the summary keeps the report), not
+// copied: a run of a million rows has a million of them. By file, and in a file by package, in the
+// report's order; the messages of a package together, in the order they came.
+class TBatchMessages {
+public:
+    using TFiles = std::map<std::string, std::unique_ptr<TInputFileDetail>, TCaseInsensitiveLess>;
+
+    TBatchMessages() = default;
+    explicit TBatchMessages(std::shared_ptr<const TBatchReport> AReport) : FReport(std::move(AReport)) {}
+
+    // The files with their messages; none without a report.
+    const TFiles& Files() const;
+    // Calls AVisit(const TBatchMessage&) with each message of the file AName, AFile.
+    template <class TVisit>
+    static void ForEachOfFile(std::string_view AName, const TInputFileDetail& AFile, TVisit&& AVisit) {
+        for (const auto& [Key, Package] : AFile.PackageDetails)
+            for (const std::string_view Text : Package.Messages)
+                AVisit(TBatchMessage{AName, Key.Label, KindOfMessageText(Text), Text});
+    }
+
+private:
+    std::shared_ptr<const TBatchReport> FReport;
+};
+
+// What a run did, for the caller's summary.
 struct TBatchRunSummary {
     std::string ReportFileName;            // the report written, or empty
     std::vector<std::string> PcbLibFiles;  // the libraries saved
@@ -93,7 +123,7 @@ struct TBatchRunSummary {
     int32_t CommentCount = 0;
     bool Stopped = false;  // by the stop callback or a stop signal, before every library was made
     // Every message of the report, by file and package in the report's order.
-    std::vector<TBatchMessage> Messages;
+    TBatchMessages Messages;
     // What failed late in the run, a library's save or the report, each naming its file and the
     // system's reason: said after the messages and the summary, which it takes nothing from.
     std::vector<std::string> Failures;
@@ -160,7 +190,7 @@ private:
     // it had moved aside and not restored; sets AnyTargetExists when it put one back.
     void CleanUpInterruptedRuns(bool& AnyTargetExists);
 
-    void CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPackageGroup& AGroup);
+    void CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGroup& AGroup);
     // True when the footprint was written into the library.
     bool CreateFootprintForPackage(const host::HostRef<host::IPCB_Library>& ALibrary,
                                    const TPackageInfo& AInfo);
@@ -192,7 +222,7 @@ private:
                                   const std::string& APackageName);
 
     TMessageManager FMessageManager;
-    std::unique_ptr<TBatchReport> FBatchReport;
+    std::shared_ptr<TBatchReport> FBatchReport;  // shared with the summary's messages
     TPackageGroupList FPackageGroupList;
     std::vector<std::string> FSelectedFiles;
     std::string FOutputFolder;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "core/base/NumberText.h"
@@ -30,81 +29,66 @@ std::string_view WithoutKindPrefix(std::string_view Text) {
 
 }  // namespace
 
-std::vector<TBatchMessageLine> BatchMessageLines(const std::vector<TBatchMessage>& AMessages) {
+void WriteBatchMessageLines(const TBatchMessages& AMessages,
+                            const std::function<void(const TBatchMessageLine& ALine)>& AWrite) {
     constexpr size_t cShownPackages = 3;
     const auto Grouped = [](const TBatchMessage& Message) {
         return Message.Kind == eWarning || Message.Kind == eComment;
     };
-    // Each package once, however often it had the message (a clean-up's note for each of two
-    // leftovers of its library reads the same). The messages' own texts are the keys; a group
-    // is written at its first message and marked so.
-    using TKey = std::pair<std::string_view, std::string_view>;
-    struct TKeyHash {
-        size_t operator()(const TKey& Key) const {
-            const std::hash<std::string_view> Hash;
-            return Hash(Key.first) * 31 + Hash(Key.second);
-        }
-    };
+    // The warnings and comments of a file by their text: how many packages have each, and the
+    // first of them. Each package once, however often it had the message (a clean-up's note for
+    // each of two leftovers of its library reads the same): a package's messages come together.
     struct TPackages {
-        std::vector<std::string_view> Labels;
-        std::unordered_set<std::string_view> Seen;  // Labels, once there are more than a few
-        bool Written = false;
+        size_t Count = 0;
+        std::string_view Shown[cShownPackages];
+        std::string_view Last;  // the label counted last
+        bool Written = false;   // its line is written, at its first message
     };
-    constexpr size_t cLookedThrough = 8;
-    std::unordered_map<TKey, TPackages, TKeyHash> Warnings;
-    for (const TBatchMessage& Message : AMessages)
-        if (Grouped(Message)) {
-            TPackages& Group = Warnings[{Message.FileName, Message.Text}];
-            const std::string_view Label = Message.PackageLabel;
-            // Most groups hold a package or two: a set only for the larger ones.
-            if (Group.Labels.size() < cLookedThrough) {
-                if (std::find(Group.Labels.begin(), Group.Labels.end(), Label) != Group.Labels.end())
-                    continue;
-                Group.Labels.push_back(Label);
-                if (Group.Labels.size() == cLookedThrough)
-                    Group.Seen.insert(Group.Labels.begin(), Group.Labels.end());
-            } else if (Group.Seen.insert(Label).second) {
-                Group.Labels.push_back(Label);
+    std::unordered_map<std::string_view, TPackages> Warnings;
+    TBatchMessageLine Line;
+    std::string& Where = Line.Text;
+    for (const auto& [FileName, File] : AMessages.Files()) {
+        // A file's warnings are grouped among its own messages only: held for one file at a time.
+        Warnings.clear();
+        TBatchMessages::ForEachOfFile(FileName, *File, [&](const TBatchMessage& Message) {
+            if (!Grouped(Message)) return;
+            TPackages& Group = Warnings[Message.Text];
+            if (Group.Count > 0 && Group.Last == Message.PackageLabel) return;
+            if (Group.Count < cShownPackages) Group.Shown[Group.Count] = Message.PackageLabel;
+            Group.Last = Message.PackageLabel;
+            ++Group.Count;
+        });
+        TBatchMessages::ForEachOfFile(FileName, *File, [&](const TBatchMessage& Message) {
+            size_t Count = 1;
+            const std::string_view* Shown = &Message.PackageLabel;
+            if (Grouped(Message)) {
+                TPackages& Group = Warnings.find(Message.Text)->second;
+                if (Group.Written) return;
+                Group.Written = true;
+                Count = Group.Count;
+                Shown = Group.Shown;
             }
-        }
-    std::vector<TBatchMessageLine> Lines;
-    std::string Where;
-    for (const TBatchMessage& Message : AMessages) {
-        Where = Message.FileName;
-        if (Grouped(Message)) {
-            TPackages& Group = Warnings.find({Message.FileName, Message.Text})->second;
-            if (Group.Written) continue;  // its line is written
-            Group.Written = true;
-            const std::vector<std::string_view>& Labels = Group.Labels;
-            if (Labels.size() > 1) {
-                Where += ", " + IntToStr(static_cast<int64_t>(Labels.size())) + " packages (";
-                for (size_t I = 0; I < Labels.size() && I < cShownPackages; ++I) {
+            Line.Kind = Message.Kind;
+            Where = Message.FileName;
+            if (Count > 1) {
+                Where += ", " + IntToStr(static_cast<int64_t>(Count)) + " packages (";
+                for (size_t I = 0; I < Count && I < cShownPackages; ++I) {
                     if (I > 0) Where += ", ";
-                    AppendLineLabel(Where, Labels[I]);
+                    AppendLineLabel(Where, Shown[I]);
                 }
-                if (Labels.size() > cShownPackages)
-                    Where +=
-                        " and " + IntToStr(static_cast<int64_t>(Labels.size() - cShownPackages)) + " more";
+                if (Count > cShownPackages)
+                    Where += " and " + IntToStr(static_cast<int64_t>(Count - cShownPackages)) + " more";
                 Where += ")";
             } else if (!Message.PackageLabel.empty()) {
                 Where += ", ";
                 AppendLineLabel(Where, Message.PackageLabel);
             }
+            // The kind's prefix goes: the line's kind says it (a comment has none).
             Where += ": ";
-            Where +=
-                Message.Kind == eWarning ? WithoutKindPrefix(Message.Text) : std::string_view(Message.Text);
-            Lines.push_back({Message.Kind, Where});
-            continue;
-        }
-        if (!Message.PackageLabel.empty()) {
-            Where += ", ";
-            AppendLineLabel(Where, Message.PackageLabel);
-        }
-        Where += ": ";
-        Where += WithoutKindPrefix(Message.Text);
-        Lines.push_back({Message.Kind, Where});
+            Where += WithoutKindPrefix(Message.Text);
+            AWrite(Line);
+        });
     }
-    return Lines;
 }
 
 std::string BatchSummaryText(const TBatchRunSummary& ASummary, bool AReportEnabled) {

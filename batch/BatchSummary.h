@@ -4,8 +4,8 @@
 // counts of each kind, where the report is), and whether the run failed.
 #pragma once
 
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "batch/BatchManager.h"
 #include "core/MessageManager.h"
@@ -17,9 +17,10 @@ struct TBatchMessageLine {
     std::string Text;  // "FILE, Package #7 (SO8): TEXT", without the kind's prefix for errors and warnings
 };
 
-// The run's messages as lines, in the report's order; a grouped line stands where its first
-// message stood.
-std::vector<TBatchMessageLine> BatchMessageLines(const std::vector<TBatchMessage>& AMessages);
+// Gives AWrite the run's messages as lines, one at a time, in the report's order; a grouped line
+// stands where its first message stood. Nothing of all the lines is held at once.
+void WriteBatchMessageLines(const TBatchMessages& AMessages,
+                            const std::function<void(const TBatchMessageLine& ALine)>& AWrite);
 
 // "Batch: 3 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 2 error(s), 0 warning(s);
 // report: PATH" ("Batch stopped: ..." for a stopped run). Footprints added to the host's open

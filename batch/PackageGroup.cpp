@@ -4,20 +4,33 @@
 
 namespace tessaly {
 
-void TPackageGroup::AddPackageInfo(std::string AFootprintName, std::string ASourceFileName,
-                                   std::string APackageType, std::unique_ptr<TPackage> APackage) {
-    FPackageInfoList.push_back(std::make_unique<TPackageInfo>(TPackageInfo{std::move(AFootprintName),
-                                                                           std::move(ASourceFileName),
-                                                                           std::move(APackageType),
-                                                                           std::move(APackage),
-                                                                           {}}));
+TPackageInfo::TPackageInfo(std::string AFootprintName, std::shared_ptr<const TPackageSource> ASource,
+                           TPackage&& APackage)
+    : FootprintName(std::move(AFootprintName)),
+      FSource(std::move(ASource)),
+      FPackageOrLabel(std::move(APackage)),
+      FPackageNumber(std::get<TPackage>(FPackageOrLabel).PackageNumber()) {}
+
+const std::string& TPackageInfo::ReportLabel() const {
+    static const std::string cNone;
+    const std::string* Label = std::get_if<std::string>(&FPackageOrLabel);
+    return Label != nullptr ? *Label : cNone;
 }
 
-TPackageInfo* TPackageGroup::GetPackageInfo(int32_t AIndex) const {
+void TPackageGroup::AddPackageInfo(std::string AFootprintName, std::shared_ptr<const TPackageSource> ASource,
+                                   std::unique_ptr<TPackage> APackage) {
+    FPackageInfoList.emplace_back(std::move(AFootprintName), std::move(ASource), std::move(*APackage));
+}
+
+const TPackageInfo* TPackageGroup::GetPackageInfo(int32_t AIndex) const {
     if (AIndex < 0 || AIndex >= PackageInfoCount()) return nullptr;
-    return FPackageInfoList[static_cast<size_t>(AIndex)].get();
+    return &FPackageInfoList[static_cast<size_t>(AIndex)];
 }
 
-void TPackageGroup::Clear() { std::vector<std::unique_ptr<TPackageInfo>>().swap(FPackageInfoList); }
+TPackageInfo* TPackageGroup::GetPackageInfo(int32_t AIndex) {
+    return const_cast<TPackageInfo*>(std::as_const(*this).GetPackageInfo(AIndex));
+}
+
+void TPackageGroup::Clear() { std::deque<TPackageInfo>().swap(FPackageInfoList); }
 
 }  // namespace tessaly

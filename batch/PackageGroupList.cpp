@@ -7,17 +7,20 @@
 namespace tessaly {
 
 bool TPackageGroupList::AddPackageInfo(const std::string& APcbLibName, std::string AFootprintName,
-                                       std::string ASourceFileName, std::string AGeneratorPrefix,
+                                       std::string_view ASourceFileName, std::string_view AGeneratorPrefix,
                                        std::unique_ptr<TPackage> APackage) {
+    if (!FLastSource || FLastSource->FileName != ASourceFileName ||
+        FLastSource->PackageType != AGeneratorPrefix)
+        FLastSource = std::make_shared<const TPackageSource>(
+            TPackageSource{std::string(ASourceFileName), std::string(AGeneratorPrefix)});
     const auto [Found, New] = FIndex.try_emplace(UpperCase(APcbLibName), FPackageGroups.size());
     if (New) {
         FPackageGroups.emplace_back(APcbLibName, std::make_unique<TPackageGroup>());
         FSorted = FPackageGroups.size() < 2 ||
                   (FSorted && CompareText(FPackageGroups[FPackageGroups.size() - 2].first, APcbLibName) < 0);
     }
-    FPackageGroups[Found->second].second->AddPackageInfo(std::move(AFootprintName),
-                                                         std::move(ASourceFileName),
-                                                         std::move(AGeneratorPrefix), std::move(APackage));
+    FPackageGroups[Found->second].second->AddPackageInfo(std::move(AFootprintName), FLastSource,
+                                                         std::move(APackage));
     return New;
 }
 
@@ -35,6 +38,7 @@ void TPackageGroupList::Clear() {
     FPackageGroups.clear();
     FIndex.clear();
     FSorted = true;
+    FLastSource.reset();
 }
 
 std::string TPackageGroupList::GetPackageGroupName(int32_t AIndex) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,8 +24,9 @@ public:
     TPackageGroupList& operator=(const TPackageGroupList&) = delete;
 
     // Appends the package to the group of APcbLibName, made when new; answers whether it was new.
+    // The entries of one list file and family share one copy of their names.
     bool AddPackageInfo(const std::string& APcbLibName, std::string AFootprintName,
-                        std::string ASourceFileName, std::string AGeneratorPrefix,
+                        std::string_view ASourceFileName, std::string_view AGeneratorPrefix,
                         std::unique_ptr<TPackage> APackage);
     void Clear();
 
@@ -44,6 +46,8 @@ private:
     mutable std::vector<std::pair<std::string, std::unique_ptr<TPackageGroup>>> FPackageGroups;
     mutable std::unordered_map<std::string, size_t> FIndex;  // folded path -> place in FPackageGroups
     mutable bool FSorted = true;
+    // The source of the last entry: a list's rows come one after the other.
+    std::shared_ptr<const TPackageSource> FLastSource;
 };
 
 }  // namespace tessaly

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 #include "core/MessageManager.h"
 #include "core/base/ListNumbers.h"
@@ -188,6 +190,43 @@ void TPackageColumns::Rehash(size_t ANames) {
 TPackage::TPackage(int32_t APackageNumber, std::shared_ptr<TPackageColumns> AColumns)
     : FPackageNumber(APackageNumber), FColumns(std::move(AColumns)) {}
 
+TPackage::TPackage(const TPackage& AOther)
+    : FPackageNumber(AOther.FPackageNumber), FColumns(AOther.FColumns), FWatcher(AOther.FWatcher) {
+    // Room for what it holds, no more.
+    if (AOther.FColumnCount > 0) Assign(AOther, 0, 0);
+}
+
+TPackage::TPackage(TPackage&& AOther) noexcept
+    : FPackageNumber(AOther.FPackageNumber),
+      FColumnCount(std::exchange(AOther.FColumnCount, 0)),
+      FColumnRoom(std::exchange(AOther.FColumnRoom, 0)),
+      FTextSize(std::exchange(AOther.FTextSize, 0)),
+      FTextRoom(std::exchange(AOther.FTextRoom, 0)),
+      FWide(std::exchange(AOther.FWide, false)),
+      FColumns(std::move(AOther.FColumns)),
+      FBlock(std::move(AOther.FBlock)),
+      FWatcher(AOther.FWatcher) {}
+
+TPackage& TPackage::operator=(const TPackage& AOther) {
+    if (this != &AOther) *this = TPackage(AOther);
+    return *this;
+}
+
+TPackage& TPackage::operator=(TPackage&& AOther) noexcept {
+    FPackageNumber = AOther.FPackageNumber;
+    FColumnCount = std::exchange(AOther.FColumnCount, 0);
+    FColumnRoom = std::exchange(AOther.FColumnRoom, 0);
+    FTextSize = std::exchange(AOther.FTextSize, 0);
+    FTextRoom = std::exchange(AOther.FTextRoom, 0);
+    FWide = std::exchange(AOther.FWide, false);
+    FColumns = std::move(AOther.FColumns);
+    FBlock = std::move(AOther.FBlock);
+    FWatcher = AOther.FWatcher;
+    return *this;
+}
+
+TPackage::~TPackage() = default;
+
 std::unique_ptr<TPackage> TPackage::Clone() const {
     auto Copy = std::make_unique<TPackage>(*this);
     Copy->FWatcher = nullptr;
@@ -197,8 +236,8 @@ std::unique_ptr<TPackage> TPackage::Clone() const {
 bool TPackage::GetState_Names(std::vector<std::string>* ANames) const {
     if (ANames == nullptr) return false;
     ANames->clear();
-    for (size_t Column = 0; Column < FSpans.size(); ++Column)
-        if (FSpans[Column].Start != cAbsent) ANames->push_back(FColumns->Name(Column));
+    for (size_t Column = 0; Column < FColumnCount; ++Column)
+        if (!(EndAt(Column) & cAbsent)) ANames->push_back(FColumns->Name(Column));
     std::sort(ANames->begin(), ANames->end(),
               [](const std::string& A, const std::string& B) { return CompareText(A, B) < 0; });
     return true;
@@ -217,17 +256,76 @@ void TPackage::SetState_Value(std::string_view AName, std::string_view AValue) {
     SetState_ValueAt(Column, AValue);
 }
 
+namespace {
+
+// The most text a row keeps with ends of 2 bytes; the top bit of an end marks its column absent.
+constexpr size_t cNarrowText = 0x7FFF;
+
+}  // namespace
+
+void TPackage::SetEndAt(size_t AColumn, uint32_t AEnd) {
+    if (FWide) {
+        std::memcpy(FBlock.get() + 4 * AColumn, &AEnd, 4);
+        return;
+    }
+    const auto End = static_cast<uint16_t>((AEnd & 0x7FFFu) | ((AEnd & cAbsent) >> 16));
+    std::memcpy(FBlock.get() + 2 * AColumn, &End, 2);
+}
+
 void TPackage::SetState_ValueAt(int32_t AColumn, std::string_view AValue) {
     const auto Column = static_cast<size_t>(AColumn);
-    if (Column < FSpans.size() && FSpans[Column].Start != cAbsent) return;
-    if (Column >= FSpans.size()) FSpans.resize(Column + 1, TSpan{cAbsent, 0});
-    FSpans[Column] = TSpan{static_cast<uint32_t>(FText.size()), static_cast<uint32_t>(AValue.size())};
-    FText.append(AValue);
+    if (Column < FColumnCount) {
+        if (!(EndAt(Column) & cAbsent)) return;  // the first value stays
+    } else if (Column < FColumnRoom && AValue.size() <= FTextRoom - FTextSize) {
+        // A reader's way: the next columns in order, into the room it asked for.
+        for (size_t Skipped = FColumnCount; Skipped < Column; ++Skipped) SetEndAt(Skipped, FTextSize | cAbsent);
+        std::memcpy(Text() + FTextSize, AValue.data(), AValue.size());
+        FTextSize += static_cast<uint32_t>(AValue.size());
+        SetEndAt(Column, FTextSize);
+        FColumnCount = static_cast<uint32_t>(Column + 1);
+        return;
+    }
+    // A value of an earlier column, or past the room: grown by half, for rows built value by value.
+    Rebuild(std::max<size_t>(Column + 1, FColumnRoom + FColumnRoom / 2),
+            std::max<size_t>(FTextSize + AValue.size(), FTextRoom + FTextRoom / 2), AColumn, AValue);
 }
 
 void TPackage::Reserve(size_t AValues, size_t ATextBytes) {
-    FSpans.reserve(AValues);
-    FText.reserve(ATextBytes);
+    if (AValues > FColumnRoom || ATextBytes > FTextRoom) Rebuild(AValues, ATextBytes);
+}
+
+void TPackage::Rebuild(size_t AColumns, size_t ATextBytes, int32_t AColumn, std::string_view AValue) {
+    TPackage Old(FPackageNumber);
+    Old.FColumnCount = FColumnCount;
+    Old.FColumnRoom = FColumnRoom;
+    Old.FTextSize = FTextSize;
+    Old.FWide = FWide;
+    Old.FBlock = std::move(FBlock);
+    Assign(Old, AColumns, ATextBytes, AColumn, AValue);
+}
+
+void TPackage::Assign(const TPackage& AFrom, size_t AColumns, size_t ATextBytes, int32_t AColumn,
+                      std::string_view AValue) {
+    const auto Column = static_cast<size_t>(AColumn);
+    const size_t Count = std::max<size_t>(AFrom.FColumnCount, AColumn < 0 ? 0 : Column + 1);
+    const size_t ColumnRoom = std::max(AColumns, Count);
+    const size_t TextRoom = std::max(ATextBytes, AFrom.FTextSize + (AColumn < 0 ? 0 : AValue.size()));
+    if (TextRoom >= cAbsent) throw std::length_error("a package list row holds more than 2 GiB of text");
+    FWide = TextRoom > cNarrowText;
+    FBlock = std::make_unique_for_overwrite<char[]>(ColumnRoom * (FWide ? 4 : 2) + TextRoom);
+    FColumnRoom = static_cast<uint32_t>(ColumnRoom);
+    FTextRoom = static_cast<uint32_t>(TextRoom);
+    FTextSize = 0;
+    for (size_t Index = 0; Index < Count; ++Index) {
+        const std::optional<std::string_view> Value =
+            Index == Column ? AValue : AFrom.ValueAt(static_cast<int32_t>(Index));
+        if (Value) {
+            std::memcpy(Text() + FTextSize, Value->data(), Value->size());
+            FTextSize += static_cast<uint32_t>(Value->size());
+        }
+        SetEndAt(Index, FTextSize | (Value ? 0 : cAbsent));
+    }
+    FColumnCount = static_cast<uint32_t>(Count);
 }
 
 std::optional<std::string_view> TPackage::FindValue(std::string_view AName) const {
@@ -258,9 +356,9 @@ std::optional<std::string_view> TPackage::FindValueOfAny(std::string_view AName)
 
 bool TPackage::HasEveryColumn() const {
     if (!FColumns) return true;
-    if (FSpans.size() < FColumns->Count()) return false;
-    for (const TSpan& Span : FSpans)
-        if (Span.Start == cAbsent) return false;
+    if (FColumnCount < FColumns->Count()) return false;
+    for (size_t Column = 0; Column < FColumnCount; ++Column)
+        if (EndAt(Column) & cAbsent) return false;
     return true;
 }
 

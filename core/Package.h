@@ -192,13 +192,20 @@ private:
 // getters do not range-check lengths: they cannot tell a length from another real, so the callers
 // that build coordinates do.
 //
-// A row keeps its values' texts back to back in one string, by column of its shared column set:
-// a list of ten thousand rows stores its names once, not once a row.
+// A row keeps its values by column of its shared column set, so that a list of ten thousand rows
+// stores its names once, not once a row; and in one block: where each column's text ends, then
+// the texts back to back in column order. Every row of a list waits there until its library's
+// turn, so an end takes 2 bytes while the row's text stays within 32 KiB, and 4 beyond.
 class TPackage {
 public:
     explicit TPackage(int32_t APackageNumber) : FPackageNumber(APackageNumber) {}
     // A row of a list whose columns are AColumns (shared with the list's other rows).
     TPackage(int32_t APackageNumber, std::shared_ptr<TPackageColumns> AColumns);
+    TPackage(const TPackage& AOther);
+    TPackage(TPackage&& AOther) noexcept;
+    TPackage& operator=(const TPackage& AOther);
+    TPackage& operator=(TPackage&& AOther) noexcept;
+    ~TPackage();
 
     int32_t PackageNumber() const { return FPackageNumber; }
     // The column set the row shares with its list (null for a row without values).
@@ -281,26 +288,51 @@ private:
     // the row lacks.
     std::optional<std::string_view> FindValueOfAny(std::string_view AName) const;
 
-    // Where a column's text lies in FText; an absent value has Start cAbsent.
-    struct TSpan {
-        uint32_t Start;
-        uint32_t Length;
-    };
-    static constexpr uint32_t cAbsent = UINT32_MAX;
+    // An end with this bit marks its column absent (its text is empty, and it ends where the
+    // column before it does).
+    static constexpr uint32_t cAbsent = 0x80000000u;
+
+    // Where the text of column AColumn (below FColumnCount) ends, with cAbsent when absent.
+    uint32_t EndAt(size_t AColumn) const {
+        if (FWide) {
+            uint32_t End;
+            std::memcpy(&End, FBlock.get() + 4 * AColumn, 4);
+            return End;
+        }
+        uint16_t End;
+        std::memcpy(&End, FBlock.get() + 2 * AColumn, 2);
+        return (End & 0x7FFFu) | (static_cast<uint32_t>(End & 0x8000u) << 16);
+    }
+    const char* Text() const { return FBlock.get() + FColumnRoom * (FWide ? 4 : 2); }
+    char* Text() { return FBlock.get() + FColumnRoom * (FWide ? 4 : 2); }
 
     // The text of column AColumn, or empty when the row has no value there.
     std::optional<std::string_view> ValueAt(int32_t AColumn) const {
-        if (AColumn < 0 || static_cast<size_t>(AColumn) >= FSpans.size()) return std::nullopt;
-        const TSpan Span = FSpans[static_cast<size_t>(AColumn)];
-        if (Span.Start == cAbsent) return std::nullopt;
-        return std::string_view(FText.data() + Span.Start, Span.Length);
+        if (AColumn < 0 || static_cast<uint32_t>(AColumn) >= FColumnCount) return std::nullopt;
+        const auto Column = static_cast<size_t>(AColumn);
+        const uint32_t End = EndAt(Column);
+        if (End & cAbsent) return std::nullopt;
+        const uint32_t Start = Column == 0 ? 0 : EndAt(Column - 1) & ~cAbsent;
+        return std::string_view(Text() + Start, End - Start);
     }
 
+    void SetEndAt(size_t AColumn, uint32_t AEnd);
+    // A new block of room for at least AColumns ends and ATextBytes of text with the row's values,
+    // and with AValue at column AColumn when AColumn is not negative.
+    void Rebuild(size_t AColumns, size_t ATextBytes, int32_t AColumn = -1, std::string_view AValue = {});
+    // The same with the values of AFrom, replacing the row's.
+    void Assign(const TPackage& AFrom, size_t AColumns, size_t ATextBytes, int32_t AColumn = -1,
+                std::string_view AValue = {});
+
     int32_t FPackageNumber;
+    uint32_t FColumnCount = 0;  // columns up to the last one given; those beyond are absent
+    uint32_t FColumnRoom = 0;   // ends the block has room for
+    uint32_t FTextSize = 0;
+    uint32_t FTextRoom = 0;
+    bool FWide = false;  // ends of 4 bytes
     // Shared with the list's other rows; changed in place only while this row is its one holder.
     std::shared_ptr<TPackageColumns> FColumns;
-    std::string FText;
-    std::vector<TSpan> FSpans;  // by column; shorter than the column set when the last ones are absent
+    std::unique_ptr<char[]> FBlock;  // FColumnRoom ends, then FTextRoom bytes of text
     mutable TPackageColumnWatcher* FWatcher = nullptr;
 };
 

@@ -132,8 +132,8 @@ std::string NoPackageListReason(const std::string& FileName) {
 }
 
 // Every message of the run on its own line of the Messages panel, with its file and package.
-void ReportBatchMessages(const std::vector<TBatchMessage>& Messages) {
-    for (const TBatchMessageLine& Line : BatchMessageLines(Messages)) {
+void ReportBatchMessages(const TBatchMessages& Messages) {
+    WriteBatchMessageLines(Messages, [](const TBatchMessageLine& Line) {
         if (Line.Kind == eWarning)
             AddWarning(Line.Text);
         else if (Line.Kind == eComment)
@@ -141,7 +141,7 @@ void ReportBatchMessages(const std::vector<TBatchMessage>& Messages) {
         else
             AddToMessagesPanel(Line.Kind == eFatalError ? "[Fatal Error]" : "[Error]", Line.Text,
                                cErrorImage);
-    }
+    });
 }
 
 // The end of a run, from the command line or the dialog alike: its messages and summary in the

@@ -783,18 +783,18 @@ void TForm_TessalyBatch::ShowRunSummary(const TBatchDialogRun& ARun) {
     const TBatchRunSummary& Summary = ARun.Summary;
     std::string Text = BatchSummaryText(Summary, ARun.ReportEnabled);
     for (const std::string& Failure : Summary.Failures) Text += "\n" + Failure;
-    const std::vector<TBatchMessageLine> Lines = BatchMessageLines(Summary.Messages);
-    for (size_t I = 0; I < Lines.size() && I < cShownLines; ++I) {
-        const TBatchMessageLine& Line = Lines[I];
-        Text += std::string(I == 0 ? "\n" : "") + "\n" +
+    size_t Lines = 0;
+    WriteBatchMessageLines(Summary.Messages, [&](const TBatchMessageLine& Line) {
+        if (Lines++ >= cShownLines) return;
+        Text += std::string(Lines == 1 ? "\n" : "") + "\n" +
                 (Line.Kind == eFatalError ? "Fatal error: "
                  : Line.Kind == eError    ? "Error: "
                  : Line.Kind == eWarning  ? "Warning: "
                                           : "") +
                 Line.Text;
-    }
-    if (Lines.size() > cShownLines)
-        Text += "\n... and " + IntToStr(static_cast<int64_t>(Lines.size() - cShownLines)) + " more" +
+    });
+    if (Lines > cShownLines)
+        Text += "\n... and " + IntToStr(static_cast<int64_t>(Lines - cShownLines)) + " more" +
                 (Summary.ReportFileName.empty() ? std::string() : " in the report");
     const host::TDialogType Type = BatchRunFailed(Summary, ARun.ReportEnabled) ? host::TDialogType::eError
                                    : Summary.WarningCount > 0                  ? host::TDialogType::eWarning

@@ -913,12 +913,9 @@ TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
                       ": its old file \"" + Out() + "lib.PcbLib.previous\" was put back",
                   Package + "An earlier run had moved an old copy of the PcbLib " + Library + " aside to \"" +
                       Out() + "lib.PcbLib (1).previous\"; it was removed"}));
-    std::vector<TBatchMessage> Messages;
-    for (const auto& [Key, Detail] : FileRow(File)->PackageDetails)
-        for (const std::string_view Text : Detail.Messages)
-            Messages.push_back({File, Key.Label, eWarning, std::string(Text)});
     std::vector<std::string> Lines;
-    for (const TBatchMessageLine& Line : BatchMessageLines(Messages)) Lines.push_back(Line.Text);
+    WriteBatchMessageLines(Manager->Summary().Messages,
+                           [&](const TBatchMessageLine& Line) { Lines.push_back(Line.Text); });
     for (const std::string& Twice : {InFolder, Saving})
         EXPECT_NE(std::find(Lines.begin(), Lines.end(), File + ", Package #1 (Newer): " + Twice), Lines.end())
             << ::testing::PrintToString(Lines);
@@ -1091,32 +1088,41 @@ TEST_F(BatchManagerTest, TheSummarySaysWhatWasWrittenAndWhatWasAdded) {
     }
 }
 
-// Catches a warning's line that names a package twice, counts its packages otherwise than once
-// each (in a group of a few or of many), or comes elsewhere than at its first message; and an
-// error grouped, or a comment that loses its prefix.
+// Catches a warning's line that names a package twice (one that had it more than once), counts
+// its packages otherwise than once each, or comes elsewhere than at its first message; an error
+// grouped, a comment that loses its prefix, and the same warning of two files on one line.
 TEST_F(BatchManagerTest, MessageLinesNameEachPackageOnceAtTheFirstMessage) {
     const auto Label = [](int Row) {
-        return "Package #" + std::string(Row < 10 ? "   " : "  ") + std::to_string(Row) + " (F" +
-               std::to_string(Row) + ")";
+        return Row == 0 ? std::string()
+                        : "Package #" + std::string(Row < 10 ? "   " : "  ") + std::to_string(Row) + " (F" +
+                              std::to_string(Row) + ")";
     };
-    std::vector<TBatchMessage> Messages;
-    for (const int Row : {1, 2, 1, 3, 4, 5, 6, 7, 8, 9, 5, 10, 10, 1})
-        Messages.push_back({"a.csv", Label(Row), eWarning, "Warning: trimmed"});
-    Messages.insert(Messages.begin() + 2, {"a.csv", Label(4), eError, "Error: bad"});
-    Messages.insert(Messages.begin() + 3, {"b.csv", Label(4), eWarning, "Warning: trimmed"});
-    Messages.push_back({"a.csv", Label(2), eComment, "Comment: kept"});
-    Messages.push_back({"a.csv", Label(3), eComment, "Comment: kept"});
-    Messages.push_back({"a.csv", "", eWarning, "Warning: the file's own"});
+    const auto Report = std::make_shared<TBatchReport>(cBatchReportTitle);
+    Report->AddInputFile("a.csv", 0, 0, 0);
+    Report->AddInputFile("b.csv", 0, 0, 0);
+    const auto Add = [&](const std::string& File, int Row, const std::string& Text) {
+        Report->AddPackageDetail(File, Row, Label(Row), Text, eMessage_Other);
+    };
+    for (const int Row : {1, 2, 1, 3, 4, 5, 6, 7, 8, 9, 5, 10, 10, 1}) {
+        if (Row == 4) Add("a.csv", 4, "Error: bad");
+        Add("a.csv", Row, "Warning: trimmed");
+    }
+    Add("b.csv", 4, "Warning: trimmed");
+    Add("a.csv", 2, "Comment: kept");
+    Add("a.csv", 3, "Comment: kept");
+    Add("a.csv", 0, "Warning: the file's own");
     std::vector<std::string> Lines;
-    for (const TBatchMessageLine& Line : BatchMessageLines(Messages)) Lines.push_back(Line.Text);
+    WriteBatchMessageLines(TBatchMessages(Report),
+                           [&](const TBatchMessageLine& Line) { Lines.push_back(Line.Text); });
+    // In the report's order: by file, then by row.
     EXPECT_EQ(
         Lines,
         (std::vector<std::string>{
+            "a.csv: the file's own",
             "a.csv, 10 packages (Package #1 (F1), Package #2 (F2), Package #3 (F3) and 7 more): trimmed",
+            "a.csv, 2 packages (Package #2 (F2), Package #3 (F3)): Comment: kept",
             "a.csv, Package #4 (F4): bad",
             "b.csv, Package #4 (F4): trimmed",
-            "a.csv, 2 packages (Package #2 (F2), Package #3 (F3)): Comment: kept",
-            "a.csv: the file's own",
         }));
 }
 

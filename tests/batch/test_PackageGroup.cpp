@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,13 +29,49 @@ TEST(PackageGroupListTest, PathsGroupIgnoringCaseSortedWithTheFirstSpelling) {
     const TPackageInfo* First = A->GetPackageInfo(0);
     const TPackageInfo* Second = A->GetPackageInfo(1);
     EXPECT_EQ(First->FootprintName, "FP2");
-    EXPECT_EQ(First->PackageType, "QFN");
-    EXPECT_EQ(First->SourceFileName, "a.csv");
-    EXPECT_EQ(First->Package->PackageNumber(), 2);
+    EXPECT_EQ(First->PackageType(), "QFN");
+    EXPECT_EQ(First->SourceFileName(), "a.csv");
+    EXPECT_EQ(First->Package()->PackageNumber(), 2);
     EXPECT_EQ(Second->FootprintName, "FP2");
-    EXPECT_EQ(Second->PackageType, "Chip Array");
-    EXPECT_EQ(Second->Package->PackageNumber(), 3);
-    EXPECT_EQ(Groups.GetPackageGroup(1)->GetPackageInfo(0)->Package->PackageNumber(), 1);
+    EXPECT_EQ(Second->PackageType(), "Chip Array");
+    EXPECT_EQ(Second->SourceFileName(), "a.csv");
+    EXPECT_EQ(Second->Package()->PackageNumber(), 3);
+    EXPECT_EQ(Groups.GetPackageGroup(1)->GetPackageInfo(0)->Package()->PackageNumber(), 1);
+}
+
+// Catches an entry named after the list or family of the entry before it (their names are shared
+// while the lists' rows come one after the other), an entry moved or changed as later ones are
+// added, and one let go of its row that loses its number, label, list or family.
+TEST(PackageGroupListTest, EachEntryKeepsItsListAndFamilyAndOutlivesItsRow) {
+    TPackageGroupList Groups;
+    const struct {
+        const char* File;
+        const char* Family;
+    } Rows[] = {{"a.csv", "SOIC"}, {"a.csv", "SOIC"}, {"b.csv", "SOIC"}, {"b.csv", "QFN"}, {"a.csv", "SOIC"}};
+    auto Values = std::make_unique<TPackage>(1);
+    Values->SetState_Value("Pitch", "1.27");
+    Groups.AddPackageInfo("x.PcbLib", "FP", Rows[0].File, Rows[0].Family, std::move(Values));
+    const TPackageInfo* First = Groups.GetPackageGroup(0)->GetPackageInfo(0);
+    for (int32_t Number = 2; Number <= 5; ++Number)
+        Groups.AddPackageInfo("x.PcbLib", "FP", Rows[Number - 1].File, Rows[Number - 1].Family, Row(Number));
+    TPackageGroup& Group = *Groups.GetPackageGroup(0);
+    ASSERT_EQ(Group.PackageInfoCount(), 5);
+    EXPECT_EQ(Group.GetPackageInfo(0), First);
+    EXPECT_EQ(First->Package()->FindValue("Pitch").value_or(""), "1.27");
+    for (int32_t Index = 0; Index < 5; ++Index) {
+        const TPackageInfo& Info = *Group.GetPackageInfo(Index);
+        EXPECT_EQ(Info.SourceFileName(), Rows[Index].File) << Index;
+        EXPECT_EQ(Info.PackageType(), Rows[Index].Family) << Index;
+        EXPECT_EQ(Info.PackageNumber(), Index + 1) << Index;
+        EXPECT_EQ(Info.ReportLabel(), "") << Index;
+    }
+    TPackageInfo& Third = *Group.GetPackageInfo(2);
+    Third.LetGoOfPackage("Package #   3 (FP)");
+    EXPECT_EQ(Third.Package(), nullptr);
+    EXPECT_EQ(Third.ReportLabel(), "Package #   3 (FP)");
+    EXPECT_EQ(Third.PackageNumber(), 3);
+    EXPECT_EQ(Third.SourceFileName(), "b.csv");
+    EXPECT_EQ(Third.PackageType(), "SOIC");
 }
 
 // Catches an out-of-range index that reads past the lists instead of answering nothing, and a

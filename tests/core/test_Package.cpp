@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/MessageManager.h"
@@ -314,6 +318,50 @@ TEST(PackageNames, FirstValueStaysAndEmptyDoesNotExist) {
     EXPECT_EQ(Text, "1.27");
     EXPECT_FALSE(Row.ValueExists("Note"));
     EXPECT_TRUE(Row.ValueExists("PITCH"));
+}
+
+// Catches a value lost, cut or moved to another column where a row's block is remade: a value
+// given to an earlier column after later ones (one left out between them), a row whose text grows
+// past 32 KiB (its ends then take 4 bytes) or to exactly that, a reserved row given more than it
+// reserved, and the copy or the move of any of these.
+TEST(PackageStorage, EveryValueStaysInItsColumnWhateverTheOrderAndSize) {
+    const std::string Wide(40000, 'w');
+    const std::string Edge(0x7FFF - 2, 'e');
+    const struct {
+        const char* What;
+        size_t ReserveValues, ReserveBytes;
+        std::vector<std::pair<int32_t, std::string>> Given;  // in this order
+    } Cases[] = {
+        {"in order, as reserved", 4, 6, {{0, "a"}, {1, "bb"}, {2, ""}, {3, "ccc"}}},
+        {"earlier columns last", 0, 0, {{3, "d"}, {0, "a"}, {2, "c"}, {0, "x"}}},
+        {"past 32 KiB", 0, 0, {{0, "a"}, {1, Wide}, {3, "d"}, {2, "c"}, {1, "x"}}},
+        {"up to 32 KiB, then past", 4, 0x7FFF, {{0, "a"}, {1, Edge}, {2, "b"}, {3, "cd"}}},
+        {"more than reserved", 2, 2, {{0, "ab"}, {1, "cd"}, {2, "ef"}, {4, Wide}}},
+    };
+    const auto Columns =
+        std::make_shared<TPackageColumns>(std::vector<std::string>{"C0", "C1", "C2", "C3", "C4"});
+    for (const auto& Case : Cases) {
+        TPackage Row(7, Columns);
+        Row.Reserve(Case.ReserveValues, Case.ReserveBytes);
+        std::map<std::string, std::string> Expected;  // the first value given stays
+        for (const auto& [Column, Value] : Case.Given) {
+            Row.SetState_ValueAt(Column, Value);
+            Expected.emplace("C" + std::to_string(Column), Value);
+        }
+        TPackage Copy(*Row.Clone());
+        TPackage Moved(std::move(Copy));
+        for (const TPackage* Held : {&Row, &Moved}) {
+            for (size_t Column = 0; Column < Columns->Count(); ++Column) {
+                const std::string& Name = Columns->Name(Column);
+                const auto Found = Expected.find(Name);
+                const std::optional<std::string_view> Value = Held->FindValue(Name);
+                ASSERT_EQ(Value.has_value(), Found != Expected.end()) << Case.What << ", " << Name;
+                EXPECT_EQ(Value.value_or(""), Found != Expected.end() ? Found->second : "")
+                    << Case.What << ", " << Name;
+            }
+            EXPECT_EQ(Held->HasEveryColumn(), Expected.size() == Columns->Count()) << Case.What;
+        }
+    }
 }
 
 // Catches names listed unsorted, in duplicate, or a null list accepted.
