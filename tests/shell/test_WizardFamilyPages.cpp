@@ -1424,10 +1424,10 @@ TEST_F(WizardFamilyPagesTest, PinListEntriesNamingNoPinAreTold) {
 }
 
 // Catches a grid array whose name and description count the balls present while the drawing draws
-// the whole grid, written without a word: from the BGA's start values, 13 rows and 13 columns make
-// "BGA169...", "169-Leads" and 169 pads with nothing said; the balls present then set to 160, the
-// preview and Finish's box say that the footprint has 169 pads although its name counts 160,
-// naming the fields that give the count.
+// the whole grid, written without a word: from the BGA's start values, a pitch of 0.8 and 13 rows
+// and 13 columns make "BGA169...", "169-Leads" and 169 pads with nothing said; the balls present
+// then set to 160, the preview and Finish's box say that the footprint has 169 pads although its
+// name counts 160, naming the fields that give the count.
 TEST_F(WizardFamilyPagesTest, AGridOfMoreBallsThanThosePresentIsTold) {
     for (const char* Present : {"", "160"}) {
         SCOPED_TRACE(Present);
@@ -1437,11 +1437,14 @@ TEST_F(WizardFamilyPagesTest, AGridOfMoreBallsThanThosePresentIsTold) {
         ASSERT_NE(Generator, nullptr);
         TFamilyPage* Page = NextToPageWith(Form, "edRows");
         ASSERT_NE(Page, nullptr);
+        // A 169-ball 0.8 mm array.
+        test::TypeInto(Page->findChild<TXPEdit*>("ecPitch"), "0.8");
         test::TypeInto(Page->findChild<TXPEdit*>("edRows"), "13");
         test::TypeInto(Page->findChild<TXPEdit*>("edColumns"), "13");
         if (*Present != '\0') test::TypeInto(Page->findChild<TXPEdit*>("edNp"), Present);
         const std::string Balls = *Present != '\0' ? Present : "169";
-        EXPECT_TRUE(Generator->Footprint().starts_with("BGA" + Balls + "C")) << Generator->Footprint();
+        EXPECT_TRUE(Generator->Footprint().starts_with("BGA" + Balls + "C80P13X13_"))
+            << Generator->Footprint();
         EXPECT_NE(Generator->FootprintDef()->Description.find(", " + Balls + "-Leads,"), std::string::npos)
             << Generator->FootprintDef()->Description;
         const std::string Told = "The footprint is written, but it has 169 pads, although its name counts " +
