@@ -772,7 +772,8 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
     }
     // A library's file is looked for once, with its group's first row.
     if (FPackageGroupList.AddPackageInfo(Path, Name, ASourceFileName,
-                                         GeneratorPrefixes.at(AController.GetGeneratorType()), std::move(ARow)) &&
+                                         GeneratorPrefixes.at(AController.GetGeneratorType()),
+                                         std::move(ARow)) &&
         FileExists(Path))
         AnyTargetExists = true;
 }
@@ -1329,7 +1330,8 @@ void TBatchManager::ReportPackageInfoMessages(const TPackageInfo& AInfo) {
     if (FMessageManager.MessageItemCount() == 0) return;
     CountMessages(AInfo.SourceFileName());
     if (const TPackage* Package = AInfo.Package())
-        TransferMessagesToReport(AInfo.SourceFileName(), Package->PackageNumber(), PackageReportLabel(*Package));
+        TransferMessagesToReport(AInfo.SourceFileName(), Package->PackageNumber(),
+                                 PackageReportLabel(*Package));
     else
         TransferMessagesToReport(AInfo.SourceFileName(), AInfo.PackageNumber(), AInfo.ReportLabel());
 }

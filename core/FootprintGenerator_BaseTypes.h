@@ -237,9 +237,12 @@ public:
     // The pads of a name that counts ALeads by the column "PinCount", the absent pins among them
     // (listed by "AbsentPins", as AbsentPadCount counts them), and a thermal pad where AThermalPad.
     TNamedPads LeadsWithAbsentPins(int32_t ALeads, bool AThermalPad) const;
-    // The family draws its silkscreen outline: SilkscreenEnabled here. A footprint that should have
-    // one and was drawn without is warned.
+    // The family draws its silkscreen outline: SilkscreenEnabled here. An outline drawn with lines
+    // of no length is warned.
     virtual bool SilkscreenOutlineWanted() const { return FFootprintDef->SilkscreenEnabled; }
+    // The calculation left out an outline the family draws, for want of room. Where the lands leave
+    // no room most families leave the outline out by design (small chips, arrays): none here.
+    virtual bool SilkscreenOutlineLeftOutForRoom() const { return false; }
 
 protected:
     // When CalculateDefaultTolerances is set: F := 0.1 and P := 0.1.

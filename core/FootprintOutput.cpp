@@ -156,9 +156,18 @@ std::optional<TFieldText> PadCountText(TFootprintGenerator& Generator, size_t Dr
     return TFieldText(Text).Columns(std::move(Columns));
 }
 
-// The family wants a silkscreen outline and the drawing has none, or one of no length.
+// The family wants a silkscreen outline and the drawing has one of no length, or none where the
+// calculation left it out for want of room.
 bool SilkscreenOutlineWithoutRoom(TFootprintGenerator& Generator, const TDrawnFaults& Faults) {
-    return Faults.SilkscreenOutline != eSilkscreenOutline_Drawn && Generator.SilkscreenOutlineWanted();
+    switch (Faults.SilkscreenOutline) {
+        case eSilkscreenOutline_Collapsed:
+            return Generator.SilkscreenOutlineWanted();
+        case eSilkscreenOutline_None:
+            return Generator.SilkscreenOutlineLeftOutForRoom();
+        case eSilkscreenOutline_Drawn:
+            break;
+    }
+    return false;
 }
 
 // The columns of the family's lands that the row gave (all of them where no row filled the

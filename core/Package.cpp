@@ -278,7 +278,8 @@ void TPackage::SetState_ValueAt(int32_t AColumn, std::string_view AValue) {
         if (!(EndAt(Column) & cAbsent)) return;  // the first value stays
     } else if (Column < FColumnRoom && AValue.size() <= FTextRoom - FTextSize) {
         // A reader's way: the next columns in order, into the room it asked for.
-        for (size_t Skipped = FColumnCount; Skipped < Column; ++Skipped) SetEndAt(Skipped, FTextSize | cAbsent);
+        for (size_t Skipped = FColumnCount; Skipped < Column; ++Skipped)
+            SetEndAt(Skipped, FTextSize | cAbsent);
         std::memcpy(Text() + FTextSize, AValue.data(), AValue.size());
         FTextSize += static_cast<uint32_t>(AValue.size());
         SetEndAt(Column, FTextSize);

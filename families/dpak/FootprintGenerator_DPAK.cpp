@@ -129,9 +129,9 @@ TBracketGap BracketGap(const TDPAKFootprintDefinition& Fp) {
 }  // namespace
 
 // The calculation switches the bracket off where it has no room.
-bool TFootprintGenerator_DPAK::SilkscreenOutlineWanted() const {
+bool TFootprintGenerator_DPAK::SilkscreenOutlineLeftOutForRoom() const {
     const TDPAKFootprintDefinition& Fp = *FootprintDef();
-    return Fp.SilkscreenEnabled || (Fp.CalculateSilkscreen && !BracketGap(Fp).HasRoom());
+    return Fp.CalculateSilkscreen && !BracketGap(Fp).HasRoom();
 }
 
 // ---- Texts ----

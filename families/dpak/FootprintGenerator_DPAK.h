@@ -72,8 +72,8 @@ public:
     TLandColumns LandColumns() const override;
     // The leads less the trimmed ones, and the tab.
     std::optional<TNamedPads> NamedPads() const override;
-    // Also where the calculation left the bracket out for want of room.
-    bool SilkscreenOutlineWanted() const override;
+    // Where the calculation left the bracket out for want of room.
+    bool SilkscreenOutlineLeftOutForRoom() const override;
 
     // The ten pages' texts, captions without the family's prefix.
     static std::span<const TPageText> PageTexts();

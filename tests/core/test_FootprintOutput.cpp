@@ -170,6 +170,7 @@ public:
     }
     bool CheckLandValues() override { return true; }
     std::optional<TNamedPads> NamedPads() const override { return Named; }
+    bool SilkscreenOutlineLeftOutForRoom() const override { return LeftOutForRoom; }
     // The row gave its heights as Texts.
     void GiveHeights(const char* Amax, const char* A1min) {
         TBodyPackage& Pkg = *PackageDef();
@@ -180,6 +181,7 @@ public:
         Pkg.A1min = *ParseDecimal(A1min);
     }
     bool TellThermal = false;
+    bool LeftOutForRoom = false;
     std::optional<TNamedPads> Named;
     std::vector<std::array<long double, 4>> Silkscreen;
     TMessageManager Messages;
@@ -565,26 +567,29 @@ TEST_F(FootprintOutputTest, PadsOtherThanTheNameCountsAreWarned) {
     }
 }
 
-// Catches a footprint whose family draws a silkscreen outline written without one, or with one that
-// has no length, and without a word; and a warning where the family draws none.
+// Catches a footprint written without the silkscreen outline its calculation left out for want of
+// room, or with one that has no length, and without a word; and a warning where the family draws
+// none, or leaves it out by design.
 TEST_F(FootprintOutputTest, ASilkscreenOutlineWithoutRoomIsWarned) {
     const std::string Path = MakeLibraryFile("outline.PcbLib", {});
     using TLines = std::vector<std::array<long double, 4>>;
     const struct {
         const char* Name;
-        bool Wanted;
+        bool Wanted, LeftOutForRoom;
         TLines Lines;
         bool Warned;
     } Cases[] = {
-        {"NONE", true, {}, true},
-        {"LINE", true, {{-1, 1.5L, 1, 1.5L}}, false},
-        {"COLLAPSED", true, {{-1, 1.5L, 1, 1.5L}, {1, 1.5L, 1, 1.5L}}, true},
-        {"NOTWANTED", false, {}, false},
+        {"LEFTOUT", true, true, {}, true},
+        {"BYDESIGN", true, false, {}, false},
+        {"LINE", true, false, {{-1, 1.5L, 1, 1.5L}}, false},
+        {"COLLAPSED", true, false, {{-1, 1.5L, 1, 1.5L}, {1, 1.5L, 1, 1.5L}}, true},
+        {"NOTWANTED", false, false, {}, false},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         TBodyGenerator Generator;
         Generator.SetSilkscreenEnabled(Case.Wanted);
+        Generator.LeftOutForRoom = Case.LeftOutForRoom;
         Generator.Silkscreen = Case.Lines;
         Generator.SetFootprint(Case.Name);
         Generator.CalculateEverything();

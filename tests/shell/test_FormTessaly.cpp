@@ -368,8 +368,7 @@ TEST_F(FormTessalyTest, AtOneAndAHalfThePreviewsDrawAsLargeAsAtOne) {
         {"QFN", "QFN Solder Fillets", {}},
         {"QFN", "QFN IPC Tolerances", {}},
         {"PQFN", "PQFN Solder Fillets", {}},
-        // Its lands leave its silkscreen outline no room.
-        {"CHIP", "Chip Component Solder Fillets", {}, false, true},
+        {"CHIP", "Chip Component Solder Fillets", {}},
         {"QFN", "QFN Courtyard, Assembly and Component Body Information", {}, true},
         {"QFN", "QFN Solder Fillets", NarrowCourtyard, false, true},
         {"SOIC", "SOIC IPC Tolerances", NarrowCourtyard, false, true},

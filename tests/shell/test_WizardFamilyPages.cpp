@@ -101,8 +101,7 @@ TFamilyPage* NextToPageWith(TForm_Tessaly& Form, const char* Name) {
 // Catches a family whose start values cannot be finished (a refusal met only at Finish, or a page
 // that refuses them on the way), or that a page warns of although they make a sound footprint:
 // each of the wizard's families, walked through every page with the values it starts with, writes
-// its footprint; only Chip Array's, whose lands reach past its courtyard, are warned of, and those
-// of the small parts whose lands leave their silkscreen outline no room.
+// its footprint; only Chip Array's, whose lands reach past its courtyard, are warned of.
 TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
     size_t Families = 0;
     std::set<std::string> Warned;
@@ -120,12 +119,8 @@ TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
         std::vector<std::string> Warning;
         EXPECT_EQ(RefusingPages(Form, &Warning), std::vector<std::string>{}) << Name;
         if (!Warning.empty()) Warned.insert(Name);
-        for (const std::string& Said : Warning) {
-            if (Name == "Chip Array") continue;
-            EXPECT_NE(Said.find(": \u2022 The footprint is written, but there was no room for its silkscreen "
-                                "outline (fields"),
-                      std::string::npos)
-                << Name << ": " << Said;
+        if (Name != "Chip Array") {
+            EXPECT_EQ(Warning, std::vector<std::string>{}) << Name;
         }
         Form.Wizard()->OnFinishClick(Form.Wizard());
         EXPECT_TRUE(Form.Flow().FootprintWritten()) << Name << ": " << MessagesText(*Client);
@@ -134,7 +129,7 @@ TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
         EXPECT_TRUE(Library && Library->GetComponentByName(Footprint)) << Name << " " << Footprint;
     }
     EXPECT_EQ(Families, 30u);
-    EXPECT_EQ(Warned, (std::set<std::string>{"Chip Array", "CHIP", "DFN", "WIRE WOUND"}));
+    EXPECT_EQ(Warned, std::set<std::string>{"Chip Array"});
 }
 
 // What is wrong with the controls of Parent and of the groups in it: two visible controls side by
@@ -566,13 +561,7 @@ TEST_F(WizardFamilyPagesTest, LandsPastTheCourtyardAreToldWithThePreview) {
             EXPECT_TRUE(Page->ValidatePage());
         }
         EXPECT_FALSE(Page->Label_PreviewMessages->isHidden());
-        // The chip array's silkscreen outline, which its lands leave no room, is told after them.
-        const QStringList Told = Page->Label_PreviewMessages->text().split('\n');
-        EXPECT_EQ(Told.value(0).toStdString(), Case.Told);
-        for (qsizetype Line = 1; Line < Told.size(); ++Line)
-            EXPECT_TRUE(Told[Line].startsWith(QString::fromUtf8(
-                "\u2022 The footprint is written, but there was no room for its silkscreen outline")))
-                << Told[Line].toStdString();
+        EXPECT_EQ(Page->Label_PreviewMessages->text().toStdString(), Case.Told);
         EXPECT_TRUE(Page->Label_PreviewRefusal->isHidden());
     }
 }

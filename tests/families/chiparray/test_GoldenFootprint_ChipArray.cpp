@@ -215,11 +215,8 @@ TEST_F(ChipArrayDrawingTest, OddPinCountWritesTheFootprint) {
     EXPECT_EQ(D.Pads.size(), 7u);
     EXPECT_NEAR(D.Pads.at("4").X, D.Pads.at("7").X, cCoordTolerance);
     EXPECT_NEAR(D.Pads.at("3").Y - D.Pads.at("4").Y, 0.8L, cCoordTolerance);
-    // Its silkscreen outline has no room at this level, which names the count among what places it.
-    for (const std::string& Text : test::MessageTexts(Messages, true)) {
-        if (Text.find("there was no room for its silkscreen outline") != std::string::npos) continue;
+    for (const std::string& Text : test::MessageTexts(Messages, true))
         EXPECT_EQ(Text.find("PinCount"), std::string::npos) << Text;
-    }
 }
 
 // ---- Golden file: the flat preset as a row gives it, in a new library ----

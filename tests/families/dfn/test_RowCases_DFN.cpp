@@ -23,16 +23,13 @@ const test::TRowColumns cDFN1006Row = {
     {"e", "0.35"}};
 
 const std::vector<TNoLeadRowCase> cDFNCases = {
-    // Its lands leave the outline no room.
-    Written("the example row", {}, 3, "there was no room for its silkscreen outline (columns Emax, Dmax)",
-            "DFN65P100X45-3N"),
+    Written("the example row", {}, 3, "", "DFN65P100X45-3N"),
     // The height and the standoff are each one bound by itself: turned round, the body is another.
     Refused("least height above the height", {{"Amin", "0.60"}}, {"Amin", "Amax"}),
     Refused("greatest standoff below the standoff", {{"A1min", "0.05"}, {"A1max", "0"}}, {"A1min", "A1max"}),
     // An outline far smaller than the lands puts the pin-1 dot on pad 1.
-    Written(
-        "a body shorter than its pads", {{"DensityLevel", "M"}, {"Dmin", "0.005"}, {"Dmax", "0.005"}}, 3,
-        "its silkscreen crosses the copper of its land \"1\"\nthere was no room for its silkscreen outline"),
+    Written("a body shorter than its pads", {{"DensityLevel", "M"}, {"Dmin", "0.005"}, {"Dmax", "0.005"}}, 3,
+            "its silkscreen crosses the copper of its land \"1\""),
     // A lead's land starts from its smallest bound; the pair is compared whether or not the package
     // type draws that land.
     Refused("2 leads: small lead turned round", {{"PinCount", "2"}, {"b1min", "0.20"}, {"b1max", "0.10"}},

@@ -245,10 +245,7 @@ TEST(SOTFLControllerLibraryTest, ARowBecomesAFootprintInTheLibrary) {
         ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, Row));
         ASSERT_TRUE(
             Controller->CreateFootprintFromPackage(&Messages, "SOTFL50P160X73-5N", Library, Row, false, ""));
-        // The inner land span leaves the silkscreen outline no width: the one warning.
-        EXPECT_EQ(Messages.ErrorCount(), 0);
-        EXPECT_EQ(Messages.MessageItemCount(), 1);
-        EXPECT_EQ(Messages.WarningCount(), 1);
+        EXPECT_EQ(Messages.MessageItemCount(), 0);
         auto Component = Library->GetComponentByName("SOTFL50P160X73-5N");
         ASSERT_TRUE(Component);
         int Pads = 0;

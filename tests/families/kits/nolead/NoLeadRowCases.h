@@ -34,8 +34,7 @@ using TRowColumns = std::vector<std::pair<std::string, std::string>>;
 
 // A row: the family's row with Changes (an empty value leaves the column out), and what it must
 // give. Written: Pads pads (the thermal pad among them where it is drawn), the name Name where told,
-// and a warning holding Warning, or none where it is empty (several, one a line of Warning, in
-// order). Refused: errors that name each of Named.
+// and a warning holding Warning, or none where it is empty. Refused: errors that name each of Named.
 struct TNoLeadRowCase {
     std::string Label;
     std::map<std::string, std::string> Changes;
@@ -131,15 +130,8 @@ protected:
         if (Case.Warning.empty()) {
             EXPECT_TRUE(Warnings.empty()) << ::testing::PrintToString(Warnings);
         } else {
-            std::vector<std::string> Wanted;
-            for (size_t At = 0; At <= Case.Warning.size();) {
-                const size_t End = std::min(Case.Warning.find('\n', At), Case.Warning.size());
-                Wanted.push_back(Case.Warning.substr(At, End - At));
-                At = End + 1;
-            }
-            ASSERT_EQ(Warnings.size(), Wanted.size()) << ::testing::PrintToString(Warnings);
-            for (size_t I = 0; I < Wanted.size(); ++I)
-                EXPECT_NE(Warnings[I].find(Wanted[I]), std::string::npos) << Warnings[I];
+            ASSERT_EQ(Warnings.size(), 1u) << ::testing::PrintToString(Warnings);
+            EXPECT_NE(Warnings[0].find(Case.Warning), std::string::npos) << Warnings[0];
         }
         if (!Case.Name.empty()) {
             EXPECT_EQ(Name, Case.Name);
