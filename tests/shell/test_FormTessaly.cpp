@@ -454,6 +454,19 @@ TEST_F(FormTessalyTest, AtOneAndAHalfThePreviewsDrawAsLargeAsAtOne) {
     }
 }
 
+// The selected QFN's first page with its courtyard typed too small: lands past it, told with the
+// many fields that place them under the preview.
+const TFamilyPage* QfnPageOfManyMessages(TForm_Tessaly& Form) {
+    TFootprintGenerator* Gen = Form.Flow().SelectedGenerator();
+    if (Gen == nullptr) return nullptr;
+    Gen->FootprintDef()->CalculateCourtyard = false;
+    Gen->FootprintDef()->V1ref = 4.0L;
+    Form.Wizard()->GoForward();
+    QApplication::processEvents();
+    return dynamic_cast<TFamilyPage*>(
+        Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
+}
+
 // Catches the messages under the preview reached by the keyboard without a mark, a slider hardly
 // lighter than its groove, and a drag of it that comes to rest on part of a line: at 1.5, a QFN
 // whose courtyard, typed too small, leaves lands past it, told with the many fields that place them.
@@ -469,14 +482,7 @@ TEST_F(FormTessalyTest, TheMessagesShowTheirFocusASliderThatStandsOutAndWholeLin
     Form.resize(1057, 660);
     Form.Wizard()->GoForward();
     Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("QFN", Qt::MatchExactly).value(0));
-    TFootprintGenerator* Gen = Form.Flow().SelectedGenerator();
-    ASSERT_NE(Gen, nullptr);
-    Gen->FootprintDef()->CalculateCourtyard = false;
-    Gen->FootprintDef()->V1ref = 4.0L;
-    Form.Wizard()->GoForward();
-    QApplication::processEvents();
-    const auto* Page =
-        dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
+    const TFamilyPage* Page = QfnPageOfManyMessages(Form);
     ASSERT_NE(Page, nullptr);
     QScrollArea* Scroll = Page->Scroll_PreviewMessages;
     QScrollBar* Bar = Scroll->verticalScrollBar();
@@ -540,14 +546,7 @@ TEST_F(FormTessalyTest, TheMessagesStayUnderThePreviewWhenThePagesAreBuiltAgain)
         QApplication::processEvents();
         Form.Wizard()->GoBack();
     }
-    TFootprintGenerator* Gen = Form.Flow().SelectedGenerator();
-    ASSERT_NE(Gen, nullptr);
-    Gen->FootprintDef()->CalculateCourtyard = false;
-    Gen->FootprintDef()->V1ref = 4.0L;
-    Form.Wizard()->GoForward();
-    QApplication::processEvents();
-    const auto* Page =
-        dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
+    const TFamilyPage* Page = QfnPageOfManyMessages(Form);
     ASSERT_NE(Page, nullptr);
     ASSERT_FALSE(Page->Label_PreviewMessages->isHidden());
     EXPECT_EQ(Page->Scroll_PreviewMessages->widget(), Page->Label_PreviewMessages);
