@@ -35,7 +35,8 @@ they wrote is read back. Faults:
     pairs: it blames another column of the list, or no column of it (one the list lacks). A cell
     the sweep emptied is named as missing ("Field "Amax" or "A2max" must be given");
   - a calculated name whose pad count (after "BGA" or "LGA", after "Q", or after the last "-":
-    SOIC127P600X175-8N) is not the count of pads drawn (a pad number once), and no warning of the
+    SOIC127P600X175-8N) is not the count of pads drawn (a pad number once, or every pad, with the
+    pins its "AbsentPins" leaves out), and no warning of the
     row says so (naming both counts, or the name and its pads); a changed row is held to this
     where its counts differ from its example row's;
   - a pin list's entry that names no pin of its example row's footprint (drawn, or listed by its
@@ -679,7 +680,12 @@ def sweep(host, path, out, reference, place):
             named, drawn = named_pad_count(own), len(pad_names(library[name]))
             if variant.label == "example":
                 example_counts[r] = (named, drawn)
-            if named is not None and named != drawn and (variant.label == "example" or example_counts.get(r) != (named, drawn)) \
+            # The name counts the pins left out by "AbsentPins" among its pads, and a tab that takes a
+            # lead's number as a pad of its own.
+            absent = [e for e in list_entries(variant.row[header.index("AbsentPins")])
+                      if e in pins.get(r, ())] if "AbsentPins" in header else []
+            counted = {drawn, drawn + len(absent), land_count(library[name])}
+            if named is not None and named not in counted and (variant.label == "example" or example_counts.get(r) != (named, drawn)) \
                     and not count_warned(warnings, named, drawn):
                 result.faults.append(f"{where}: named {own}, {named} pads, with {drawn} drawn and no warning")
                 result.pad_counts += 1
