@@ -797,10 +797,11 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "left out by the calculation for want of room (\"... there was no room for its silkscreen outline\",",
         "naming the columns that size and place it: a DPAK whose lead pads come within 0.8 mm of its tab",
         "pad). The small chips, chip arrays and DFN packages whose lands leave no room draw no outline by",
-        "design, without a word. The pads a name",
+        "design, without a word, and so do BGA and LGA packages whose outline would come within 0.25 mm of",
+        "their pads. The pads a name",
         "counts are the family's: its leads (absent pins among them where its name counts them, as SOIC,",
-        "SOJ, CFP and SON do; DPAK's name leaves out only the leads it really trims) and the thermal pad or",
-        "tab where the name counts one; QFN's power bars are drawn besides.",
+        "SOP, SOJ, CFP, SON and PSON do; DPAK's name leaves out only the leads it really trims) and the",
+        "thermal pad or tab where the name counts one; QFN's power bars are drawn besides.",
     });
     Page.Heading(2, "Columns a message names", {"columns-a-message-names"});
     Page.Paragraph({
