@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times the batch as users run it: `tessaly-host BatchPCBLibCreate` on package lists, with the report,
 # pinned to one core. Builds tessaly-host, the plug-in and the list generator (bench_batch) into build/
-# (or $TESSALY_BUILD_DIR) first.
+# (or $TESSALY_BUILD_DIR) first, unless TESSALY_BENCH_HOST names the host to time: then it builds
+# nothing, and the generated lists need a bench_batch built before. A list name it does not know is
+# refused (exit status 2) with the names it knows.
 #
 #   scripts/bench.sh                          # every list: best of three runs, wall time, peak memory
 #   scripts/bench.sh soic-10000 empty         # some lists (names as in the table)
@@ -52,10 +54,6 @@ if [ "${1:-}" = "--against" ]; then
 fi
 wanted=("$@")
 
-TESSALY_BUILD_DIR="$build" TESSALY_BUILD_JOBS="$jobs" TESSALY_BUILD_TARGETS="tessaly-host tessaly bench_batch" \
-  "$root/scripts/build.sh" >/dev/null
-host="${TESSALY_BENCH_HOST:-$build/bin/tessaly-host}"
-
 # The tessaly-host of Against: the file itself, or the commit's, built once into its own worktree.
 other_host() {
   local sha tree type
@@ -70,16 +68,13 @@ other_host() {
       mkdir -p "$(dirname "$tree")"
       git -C "$root" worktree add --detach "$tree" "$sha" >&2
     fi
-    type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+    type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)"
     cmake -S "$tree" -B "$tree/build" -DCMAKE_BUILD_TYPE="${type:-RelWithDebInfo}" \
       -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=OFF >&2
     cmake --build "$tree/build" -j"$jobs" --target tessaly-host tessaly >&2
   fi
   echo "$tree/build/bin/tessaly-host"
 }
-other=""
-if [ -n "$against" ]; then other="$(other_host "$against")"; fi
-
 # name, where its rows come from (a family as bench_batch --lists takes it, or example:<list>), rows
 cases=(
   "soic-1000 soic 1000"
@@ -110,16 +105,49 @@ for list in "$root"/examples/csv/*.csv; do
   cases+=("$stem.csv-$rows example:$stem $rows")
 done
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/tessaly-bench.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-export TESSALY_CONFIG_DIR="$work/config"
-
 selected() {
   [ ${#wanted[@]} -eq 0 ] && return 0
   local w
   for w in "${wanted[@]}"; do [ "$w" = "$1" ] && return 0; done
   return 1
 }
+
+# A name of no list is refused before anything is built or run.
+names=()
+for entry in "${cases[@]}"; do names+=("${entry%% *}"); done
+for w in "${wanted[@]}"; do
+  known=0
+  for name in "${names[@]}"; do [ "$w" = "$name" ] && known=1; done
+  if [ "$known" -eq 0 ]; then
+    echo "bench.sh: no list \"$w\"; the lists are: ${names[*]}" >&2
+    exit 2
+  fi
+done
+
+# This build is made only where its tessaly-host is timed: with TESSALY_BENCH_HOST (and --against a
+# file) nothing is built, and generated lists take the list generator already in the build.
+if [ -z "${TESSALY_BENCH_HOST:-}" ]; then
+  TESSALY_BUILD_DIR="$build" TESSALY_BUILD_JOBS="$jobs" TESSALY_BUILD_TARGETS="tessaly-host tessaly bench_batch" \
+    "$root/scripts/build.sh" >/dev/null
+else
+  generated=()
+  for entry in "${cases[@]}"; do
+    read -r name source rows <<<"$entry"
+    if [[ "$source" != example:* ]] && [ "$rows" -gt 0 ] && selected "$name"; then generated+=("$name"); fi
+  done
+  if [ ${#generated[@]} -gt 0 ] && [ ! -x "$build/bin/bench_batch" ]; then
+    echo "bench.sh: $build/bin/bench_batch, which makes the lists ${generated[*]}, is not built;" \
+      "build it (TESSALY_BUILD_TARGETS=bench_batch scripts/build.sh) or name example lists only" >&2
+    exit 2
+  fi
+fi
+host="${TESSALY_BENCH_HOST:-$build/bin/tessaly-host}"
+other=""
+if [ -n "$against" ]; then other="$(other_host "$against")"; fi
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/tessaly-bench.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+export TESSALY_CONFIG_DIR="$work/config"
 
 # The rows of examples/csv/<Stem>.csv repeated into Folder up to Rows rows, in lists of 25,000, each
 # row named "<Stem>-R<n>" in its first column, the footprint name's in every example list.

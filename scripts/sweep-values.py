@@ -6,12 +6,12 @@ package no example shows), or of the lists named, is written again once for each
 number in, with that number replaced by 0, -1, 0.005, -0.005, 1000000, " 1.0 " and "1,5"; once for
 each column of its list but the free texts that name the footprint (FootprintName, PCBLibrary ...)
 with "abc" in it, once with its cell emptied where the row fills it, once with its density letter
-in lower case and once with a pin list ("AbsentPins", "TrimmedPins") naming pin 0; once for each
-pair <X>min, <X>max it gives with the two turned round; and once for each pair it gives one bound
-of, with the empty cell of the other filled with the same value (a range of no width). Each list's
-rows go through one batch run of tessaly-host, its example rows alone through another, and the
-rows once more without their names through a third, for the names the family calculates; what
-they wrote is read back. Faults:
+in lower case, once with a pin list ("AbsentPins", "TrimmedPins") naming pin 0 and once with
+"AbsentPins" naming every pin of its "PinCount"; once for each pair <X>min, <X>max it gives with
+the two turned round; and once for each pair it gives one bound of, with the empty cell of the
+other filled with the same value (a range of no width). Each list's rows go through one batch run
+of tessaly-host, its example rows alone through another, and the rows once more without their
+names through a third, for the names the family calculates; what they wrote is read back. Faults:
 
   - a 3D body written upside down, with no area, or a cylinder with no radius, and a land written
     with no size;
@@ -42,7 +42,14 @@ they wrote is read back. Faults:
   - a pin list's entry that names no pin of its example row's footprint (drawn, or listed by its
     own pin lists), and no warning of the row names the list;
   - a calculated name without a density letter M, N or L at its end, where its example row's ends
-    with its own.
+    with its own;
+  - a footprint that cannot be made: a lead's drill as wide as its land's narrow side or wider (a
+    mounting hole, numbered after the row's PinCount, may have less copper), drills of different
+    pads that touch or overlap (within REACH units, the rounding of coordinates), or no pad at all;
+  - a primitive of no length on any layer: a track from a point to itself, an arc of no radius or
+    of no sweep (shorter than a host unit: equal angles are a full circle, as the host draws them);
+  - a refused row with a warning beside its refusal: a refusal says why, and nothing of the
+    footprint not made.
 
 A footprint written with fewer lands than its example row's and no warning, where the value
 changed is no count, is listed to review: a value that means "none" (a mounting hole's diameter of
@@ -57,14 +64,16 @@ The lists and libraries go to a temporary folder, removed at the end; with --out
 and is no part of the test command. The last lines count the faults, and of them the footprints
 written beside an error, the exit statuses that say otherwise than their report, the refusals
 without a reason, naming another column of the list or none of it, the names counting other pads
-than drawn, the pin lists naming no pin and the density letters other than M, N or L. Exit
-status 1 when it found a fault.
+than drawn, the pin lists naming no pin, the density letters other than M, N or L, the footprints
+with a drill as wide as its land, with drills of different pads that meet, without a pad or with a
+primitive of no length, and the refused rows with a warning. Exit status 1 when it found a fault.
 """
 
 import argparse
 import csv
 import html
 import io
+import math
 import os
 import re
 import shutil
@@ -222,6 +231,13 @@ def variants(header, row):
                 changed = list(row)
                 changed[i] = value
                 yield Variant(f"{column}={value or '(empty)'}", changed, {column}, emptied=not value)
+    # Every pin of the row's PinCount left out: a footprint with no lead.
+    if "AbsentPins" in header and "PinCount" in header:
+        count = row[header.index("PinCount")].strip()
+        if count.isdigit() and 0 < int(count) <= 1000:
+            changed = list(row)
+            changed[header.index("AbsentPins")] = ",".join(str(n) for n in range(1, int(count) + 1))
+            yield Variant(f"AbsentPins=1-{count} (every pin)", changed, {"AbsentPins"})
     for i, column in enumerate(header):
         partner = column[:-3] + "max"
         if column in NAME_COLUMNS or not column.endswith("min") or partner not in header:
@@ -285,6 +301,87 @@ def drawing_faults(lines, flat_allowed):
         elif line.startswith("PAD "):
             if int(f.get("topx", 1)) <= 0 or int(f.get("topy", 1)) <= 0:
                 faults.append(f"land {f.get('name')} of no size")
+    return faults
+
+
+# The fields a primitive line leaves out hold the values of a new primitive (docs/pcblib-format.md).
+NEW_PRIMITIVE = {
+    "PAD": {"name": '""', "x": "0", "y": "0", "hole": "0", "topx": "600000", "topy": "600000", "midx": "600000",
+            "midy": "600000", "botx": "600000", "boty": "600000"},
+    "TRACK": {"x1": "0", "y1": "0", "x2": "0", "y2": "0"},
+    "ARC": {"cx": "0", "cy": "0", "radius": "0", "start": "0", "end": "360"},
+}
+# Host units by which a drill may miss a land's side or another drill and still be taken to reach
+# it: each coordinate is rounded to a whole unit on its own.
+REACH = 2
+
+
+def primitive(line):
+    """(keyword, its fields with those left out filled in)."""
+    kind = line.split(" ", 1)[0]
+    return kind, {**NEW_PRIMITIVE.get(kind, {}), **fields(line)}
+
+
+def mm(units):
+    return f"{units / 393700.7874:.3f} mm"
+
+
+def layer_name(f):
+    layer = int(f.get("layer", 0))
+    return LAYER_NAMES.get(layer, f"layer {layer}")
+
+
+def arc_length(f):
+    """In host units, as the host draws an arc: counter-clockwise from its start to its end, equal
+    angles a full circle."""
+    sweep = math.fmod(float(f["end"]) - float(f["start"]), 360)
+    if not sweep > 0:
+        sweep += 360
+    if not math.isfinite(sweep):
+        sweep = 360
+    return max(int(f["radius"]), 0) * math.radians(sweep)
+
+
+def made_faults(lines, pin_count=None):
+    """What cannot be made or is drawn of nothing, as (kind, what): "drill", a lead's drill as wide
+    as its land's narrow side; "drills meet", drills of different pads that touch or overlap; "no
+    pads", a footprint without a pad; "no length", a track from a point to itself or an arc of no
+    radius or no sweep, on any layer. pin_count: the row's leads; a pad numbered above them is a
+    mounting hole, whose copper may be smaller than its hole (a flange's tab)."""
+    faults, drills, empty = [], [], defaultdict(int)
+    for line in lines:
+        kind, f = primitive(line)
+        if kind == "PAD":
+            hole = int(f["hole"])
+            if hole <= 0:
+                continue
+            narrow = min(int(f[k]) for k in ("topx", "topy", "midx", "midy", "botx", "boty"))
+            name = f["name"].strip('"')
+            lead = pin_count is None or not name.isdigit() or int(name) <= pin_count
+            if lead and hole + REACH >= narrow:
+                faults.append(("drill", f"a drill of {mm(hole)} in pad {name}'s land of {mm(narrow)} across"))
+            drills.append((int(f["x"]), int(f["y"]), hole, name))
+        elif kind == "TRACK" and (f["x1"], f["y1"]) == (f["x2"], f["y2"]):
+            empty[("track", layer_name(f))] += 1
+        elif kind == "ARC" and arc_length(f) < 1:
+            empty[("arc", layer_name(f))] += 1
+    # Sorted along x, a drill is held only against those whose x it can reach.
+    drills.sort()
+    widest = max((d[2] for d in drills), default=0)
+    for i, (x, y, hole, name) in enumerate(drills):
+        for other_x, other_y, other_hole, other_name in drills[i + 1:]:
+            if other_x - x > widest + REACH:
+                break
+            reach = (hole + other_hole) / 2 + REACH
+            if other_name != name and (other_x - x) ** 2 + (other_y - y) ** 2 <= reach * reach:
+                apart = ((other_x - x) ** 2 + (other_y - y) ** 2) ** 0.5
+                faults.append(("drills meet", f"a drill of pad {name} ({mm(hole)}) meeting that of pad {other_name} "
+                               f"({mm(other_hole)}), their centres {mm(apart)} apart"))
+    if not any(line.startswith("PAD ") for line in lines):
+        faults.append(("no pads", "no pad"))
+    for (what, layer), count in empty.items():
+        faults.append(("no length", f"a {what} of no length on {layer}" if count == 1
+                       else f"{count} {what}s of no length on {layer}"))
     return faults
 
 
@@ -553,6 +650,10 @@ class Result:
         # Of the faults: a calculated name whose pad count is not the pads drawn, unwarned; a pin
         # list's entry that names no pin, unwarned; a density letter other than M, N or L in a name.
         self.pad_counts = self.unwarned_entries = self.density_letters = 0
+        # Of the faults: footprints written with what cannot be made or is drawn of nothing, by its
+        # kind (made_faults), each footprint once a kind; refused rows that have a warning too.
+        self.made = defaultdict(int)
+        self.warned_refusals = 0
         self.refusals = defaultdict(list)
         self.readings = {}
         self.turned = {}  # (min, max) -> what became of it turned round ("alike", "refused" ...) -> rows
@@ -648,6 +749,11 @@ def sweep(host, path, out, reference, place):
         if not written:
             if variant.label == "example":
                 result.faults.append(f"{where}: the example row itself is refused: {errors[:1]}")
+            # A refusal says why, and nothing of a footprint not made.
+            if error_texts and warnings:
+                shown = " | ".join(warnings[:3]) + (f" and {len(warnings) - 3} more" if len(warnings) > 3 else "")
+                result.faults.append(f"{where}: refused, with {len(warnings)} warning(s) beside it: {shown}")
+                result.warned_refusals += 1
             key = re.sub(r"(?<![A-Za-z\d])-?\d+(\.\d+)?(e-?\d+)?(?![A-Za-z\d])", "#",
                          errors[0].split("Error: ", 1)[-1].strip())[:100] if errors else "(no message)"
             result.refusals[key].append(f"row {r + 1} {variant.label}")
@@ -701,6 +807,13 @@ def sweep(host, path, out, reference, place):
         height = given_height(family, values)
         for fault in drawing_faults(library[name], height is None or height == 0):
             result.faults.append(f"{where}: written with a {fault}")
+        kinds = set()
+        pins_given = values.get("pincount", "")
+        for kind, fault in made_faults(library[name], int(pins_given) if pins_given.isdigit() else None):
+            result.faults.append(f"{where}: written with {fault}")
+            kinds.add(kind)
+        for kind in kinds:
+            result.made[kind] += 1
         column = variant.label.split("=")[0].split("<->")[0]
         counted = "Count" in column or column in ("Rows", "Columns")
         if r in example_lines and land_count(library[name]) < land_count(example_lines[r]) and not warnings \
@@ -797,6 +910,13 @@ def main():
     print(f"sweep-values: {sum(r.pad_counts for r in results)} name(s) counting other pads than drawn, unwarned; "
           f"{sum(r.unwarned_entries for r in results)} pin list(s) naming no pin, unwarned; "
           f"{sum(r.density_letters for r in results)} density letter(s) other than M, N or L in a name")
+
+    def made(kind):
+        return sum(r.made[kind] for r in results)
+    print(f"sweep-values: {made('drill')} footprint(s) with a drill as wide as its land, "
+          f"{made('drills meet')} with drills of different pads that meet, {made('no pads')} without a pad, "
+          f"{made('no length')} with a primitive of no length; "
+          f"{sum(r.warned_refusals for r in results)} refused row(s) with a warning beside the refusal")
     return 1 if all_faults else 0
 
 

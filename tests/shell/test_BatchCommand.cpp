@@ -88,7 +88,7 @@ TEST(CollectPackageListFiles, CollectsTheListFilesTheNameMeans) {
 
 // Catches the name of an existing file matched as a pattern without regard to letter case, which
 // reads a second list whose name differs only in case, and whose footprints then collide: the
-// file named is read alone, and a name of no file still matches as before.
+// file named is read alone, and a name of no file is a pattern, matched without regard to case.
 TEST(CollectPackageListFiles, TheNameOfAFileReadsThatFileAlone) {
     TScratchFolder Folder;
     for (const char* Name : {"ca_n.csv", "ca_N.csv"}) WriteBytes(Folder.File(Name), "SOIC\n");
