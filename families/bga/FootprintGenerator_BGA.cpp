@@ -262,7 +262,26 @@ bool TFootprintGenerator_BGA::CheckLandValues() {
     if (RowsValid && ColumnsValid && (Fp.PadArray.Rows() != Pkg.Rows || Fp.PadArray.Columns() != Pkg.Columns))
         Checks.Refuse(IntToStr(Fp.PadArray.Rows()) + "x" + IntToStr(Fp.PadArray.Columns()), "PadArray",
                       "a ball map of the grid's rows and columns is accepted");
+    // A layout that removes every ball leaves a footprint without pads.
+    else if (RowsValid && ColumnsValid && Fp.PadArray.BallCount() == 0) {
+        AddError(TFieldText("The layout leaves no pad on the grid: a footprint needs at least one")
+                     .Columns(BallRemovers()),
+                 0);
+        LandDrawable = false;
+    }
     return Checks.Passed() && LandDrawable;
+}
+
+std::vector<std::string> TFootprintGenerator_BGA::BallRemovers() const {
+    const TBGAPackageDefinition& Pkg = *PackageDef();
+    const TBGAFootprintDefinition& Fp = *FootprintDef();
+    std::vector<std::string> Fields;
+    if (Fp.MatrixType != eFull) {
+        if (Pkg.CavityD > 0 && Pkg.CavityE > 0) Fields.insert(Fields.end(), {"CavityD", "CavityE"});
+        if (!Fp.DepopulatedPins.empty()) Fields.emplace_back("DepopulateBalls");
+    }
+    if (Fp.GridType == eStaggered) Fields.emplace_back("GridType");
+    return Fields;
 }
 
 // ---- Calculation ----
@@ -456,8 +475,9 @@ std::string TFootprintGenerator_BGA::GetModelParameters() {
         .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
         .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
         .Length(cStepParameter_Pitch, Pkg.PitchD)
-        .Length(cStepParameter_ColumnGridWidth, Pkg.E1ave)
-        .Length(cStepParameter_RowGridWidth, Pkg.D1ave)
+        // The balls sit on the pads, whatever D1 and E1 say.
+        .Length(cStepParameter_ColumnGridWidth, PadColumnSpan())
+        .Length(cStepParameter_RowGridWidth, PadRowSpan())
         .Integer(cStepParameter_RowCount, Pkg.Rows)
         .Integer(cStepParameter_ColumnCount, Pkg.Columns)
         .Length(cStepParameter_BallDiameter, Pkg.Bnom)
@@ -479,10 +499,11 @@ struct TBallGrid {
     long double OX, OY, X0, Y0;
 };
 
-TBallGrid BallGridOf(const TBGAPackageDefinition& Pkg, const TBGAFootprintDefinition& Fp) {
+TBallGrid BallGridOf(const TFootprintGenerator_BGA& Generator) {
+    const TBGAFootprintDefinition& Fp = *Generator.FootprintDef();
     const long double OX = Fp.C1 / 2;
     const long double OY = -Fp.C2 / 2;
-    return {OX, OY, OX - (Pkg.Columns - 1) * Fp.PEref / 2, OY + (Pkg.Rows - 1) * Fp.PDref / 2};
+    return {OX, OY, OX - Generator.PadColumnSpan() / 2, OY + Generator.PadRowSpan() / 2};
 }
 
 // One pad per ball, row by row; a row without balls still takes its letters.
@@ -544,9 +565,47 @@ void DrawPin1Dot(const HostRef<host::IPCB_LibComponent>& PcbComp, const TBGAFoot
 
 }  // namespace
 
+long double TFootprintGenerator_BGA::PadColumnSpan() const {
+    return (PackageDef()->Columns - 1) * FootprintDef()->PEref;
+}
+
+long double TFootprintGenerator_BGA::PadRowSpan() const {
+    return (PackageDef()->Rows - 1) * FootprintDef()->PDref;
+}
+
+std::vector<TFootprintGenerator_BGA::TOffGridSpan> TFootprintGenerator_BGA::OffGridSpans() const {
+    const TBGAPackageDefinition& Pkg = *PackageDef();
+    const TBGAFootprintDefinition& Fp = *FootprintDef();
+    std::vector<TOffGridSpan> Found;
+    // C1 and C2 given stand in for D1 and E1, which are then not read.
+    if (Fp.CrefGiven) return Found;
+    // Within C1's and C2's rounding a span is the grid's.
+    const auto Off = [](long double Given, long double Span) {
+        return std::fabs(RoundToGrid(Given, 0.001L) - RoundToGrid(Span, 0.001L)) > 1e-9L;
+    };
+    if (Off(Pkg.D1ave, PadRowSpan())) Found.push_back({"D1ave", Pkg.D1ave, PadRowSpan(), Fp.PDref, Pkg.Rows});
+    if (Off(Pkg.E1ave, PadColumnSpan()))
+        Found.push_back({"E1ave", Pkg.E1ave, PadColumnSpan(), Fp.PEref, Pkg.Columns});
+    return Found;
+}
+
+void TFootprintGenerator_BGA::WarnOffGridSpans() {
+    for (const TOffGridSpan& Span : OffGridSpans()) {
+        const auto Source = PackageDef()->RowValues.Source(Span.Field);
+        const std::string Given = Source ? std::string(Source->Text) : LengthNumberText(Span.Given);
+        const char* Lines = std::string_view(Span.Field) == "D1ave" ? " rows" : " columns";
+        AddWarning(TFieldText()
+                       .Field(Span.Field, TFieldsLead::eCapitalField, true)
+                       .Words(": " + Given + " is not " + LengthNumberText(Span.Span) + ", the span of " +
+                              IntToStr(Span.Lines) + Lines + " at a pitch of " +
+                              LengthNumberText(Span.Pitch) + "; the pads and the 3D model follow the pitch"),
+                   cMessageID_CalculationProblem);
+    }
+}
+
 long double TFootprintGenerator_BGA::SilkscreenPadGap() const {
     const TBGAFootprintDefinition& Fp = *FootprintDef();
-    const TBallGrid Grid = BallGridOf(*PackageDef(), Fp);
+    const TBallGrid Grid = BallGridOf(*this);
     const TOutline S = CentredOutline(Grid.OX, Grid.OY, Fp.R1ref, Fp.R2ref);
     const long double W = Fp.SilkscreenWidth;
     // The outline's inner edge against the first pad column and row.
@@ -557,11 +616,12 @@ void TFootprintGenerator_BGA::DrawGridArray(const HostRef<host::IPCB_LibComponen
                                             host::TShape PadShape, TPin1DotPlace DotPlace) {
     const TBGAPackageDefinition& Pkg = *PackageDef();
     const TBGAFootprintDefinition& Fp = *FootprintDef();
-    const TBallGrid Grid = BallGridOf(Pkg, Fp);
+    const TBallGrid Grid = BallGridOf(*this);
     const long double OX = Grid.OX, OY = Grid.OY;
     SetOriginX(OX);
     SetOriginY(OY);
 
+    WarnOffGridSpans();
     DrawBallPads(PcbComp, Pkg, Fp, Grid, PadShape);
     const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
     if (Fp.SilkscreenEnabled) {

@@ -12,8 +12,10 @@
 // FillPadArray (the pages, the batch controller). Input that the chain cannot work with (rows or
 // columns outside 1..cMaxBallGridLines, a ball count outside 1..rows x columns, a pitch or ball
 // diameter that is not positive, a density level outside 0..2, a length without a host coordinate,
-// a land that comes out zero or negative, a map not built for the grid) is refused: the generator
-// reports "Invalid quantity <value> in field <name>" (code 0) and draws no footprint.
+// a land that comes out zero or negative, a map not built for the grid, a map without a ball) is
+// refused: the generator reports "Invalid quantity <value> in field <name>" (code 0), or what the
+// layout left, and draws no footprint. D1ave and E1ave only name the grid: the pads and the 3D
+// model lie on the pitches, and a length that is not the grid's span is warned as drawn.
 // A pair whose two bounds the chain reads together (a mean, a tolerance) is refused when the row
 // gives a bound below zero or the minimum above the maximum; a bound read alone is taken as it is.
 #pragma once
@@ -85,6 +87,19 @@ public:
     // the ball diameter's band. Nothing while the land is given.
     void Calc_XOptionsValues();
 
+    // The spans of the pads' grid: first to last column centre (along E) and first to last row
+    // centre (along D), by the pads' pitches. The pads and the 3D model's balls lie on this grid.
+    long double PadColumnSpan() const;
+    long double PadRowSpan() const;
+    // D1ave and E1ave where they are not the spans of the pads' grid beyond the rounding of C2 and
+    // C1 to 0.001; none where the row gave C1 and C2 in their place.
+    struct TOffGridSpan {
+        const char* Field;  // "D1ave" or "E1ave"
+        long double Given, Span, Pitch;
+        int32_t Lines;
+    };
+    std::vector<TOffGridSpan> OffGridSpans() const;
+
     // The clearance (mm) between the silkscreen outline's inner edge and the first pad column and
     // row, the smaller of the two, with the current line width: the drawing leaves the outline out
     // below 0.25.
@@ -122,6 +137,12 @@ protected:
     bool CheckLandValues() override;
     // The columns the land diameter is calculated from when the row does not give it: the ball's.
     virtual std::vector<std::string> LandDiameterColumns() const { return {"Bnom"}; }
+
+    // The fields of the layout that removed balls: the cavity's counts, the removed balls' column,
+    // the staggered grid; named where no ball is left.
+    std::vector<std::string> BallRemovers() const;
+    // Warns of each of OffGridSpans, naming it: drawn on the pads' grid all the same.
+    void WarnOffGridSpans();
 
     // "TrimmedPins" of the STEP parameters: the 0-based row-major index (row x Columns + column) of
     // every grid position without a ball, ascending, joined by ",".

@@ -19,12 +19,15 @@ namespace tessaly {
 
 namespace {
 
-// A whole number read with "0" before it: an empty edit is 0, a sign is invalid (raises
-// std::invalid_argument), and "x10" reads as "0x10" does.
+// A whole number read with "0" before it: an empty edit is 0, and "x10" reads as "0x10" does. None
+// for anything else: a sign, a blank, "0x10" or "$10".
+std::optional<int32_t> DigitsValue(const QString& Text) { return WholeNumberOf("0" + Text.toStdString()); }
+
+// The same, raising std::invalid_argument with the reason for what it does not read.
 int32_t ReadDigits(const QString& Text) {
+    if (const std::optional<int32_t> Value = DigitsValue(Text)) return *Value;
     const std::string Typed = Text.toStdString();
-    if (const std::optional<int32_t> Value = WholeNumberOf("0" + Typed)) return *Value;
-    if (WholeNumberOf(Typed))
+    if ((Typed.starts_with('+') || Typed.starts_with('-')) && WholeNumberOf(Typed))
         throw std::invalid_argument("\"" + Typed + "\" has a sign: a whole number without one is accepted");
     throw NotAWholeNumber(Typed);
 }
@@ -89,11 +92,13 @@ TGridArrayPackagePage::TGridArrayPackagePage(TFootprintGenerator_BGA& AGenerator
     BindLength(ecPitch, Pkg.PitchD)
         .AfterRead([&Pkg] { Pkg.PitchE = Pkg.PitchD; })
         .Gives({"PitchE", "Pref", "PEref"});
+    NoteShownGrid();
 }
 
 int32_t TGridArrayPackagePage::GetMaxBallCount() const {
-    const std::optional<int32_t> Rows = WholeNumberOf(edRows->Text());
-    const std::optional<int32_t> Columns = WholeNumberOf(edColumns->Text());
+    // Read as the page reads them: a maximum of a grid other than the one the page takes is none.
+    const std::optional<int32_t> Rows = DigitsValue(edRows->Text());
+    const std::optional<int32_t> Columns = DigitsValue(edColumns->Text());
     if (!Rows || !Columns) return 0;
     const int64_t Count = int64_t{*Rows} * *Columns;
     return static_cast<int32_t>(std::clamp<int64_t>(Count, INT32_MIN, INT32_MAX));
@@ -105,8 +110,36 @@ void TGridArrayPackagePage::ShowMaxBallCount() {
                                                 IntToStr(GetMaxBallCount())));
 }
 
+void TGridArrayPackagePage::NoteShownGrid() {
+    const TBGAPackageDefinition& Pkg = *FGen.PackageDef();
+    FShown = {Pkg.Rows, Pkg.Columns, Pkg.PitchD, ecD1ave->Text(), ecE1ave->Text()};
+}
+
+void TGridArrayPackagePage::FollowGrid() {
+    TBGAPackageDefinition& Pkg = *FGen.PackageDef();
+    const bool PitchChanged = Pkg.PitchD != FShown.Pitch;
+    // Only a grid the chain can draw gives a span.
+    const bool PitchValid = IsDrawableSize(Pkg.PitchD);
+    const auto Follow = [&](int32_t Lines, int32_t ShownLines, TXPEdit* Edit, const QString& ShownText,
+                            long double& Length) {
+        if (Lines == ShownLines && !PitchChanged) return;
+        if (Lines < 1 || Lines > cMaxBallGridLines || !PitchValid || Edit->Text() != ShownText) return;
+        Length = (Lines - 1) * Pkg.PitchD;
+        BindingOf(Edit)->Write();
+    };
+    Follow(Pkg.Rows, FShown.Rows, ecD1ave, FShown.D1, Pkg.D1ave);
+    Follow(Pkg.Columns, FShown.Columns, ecE1ave, FShown.E1, Pkg.E1ave);
+}
+
+void TGridArrayPackagePage::ControlsWritten() {
+    ShowMaxBallCount();
+    NoteShownGrid();
+}
+
 void TGridArrayPackagePage::ControlsRead() {
     TBGAPackageDefinition& Pkg = *FGen.PackageDef();
+    FollowGrid();
+    NoteShownGrid();
     const int32_t Max = GetMaxBallCount();
     // A full grid stays full as the grid changes; a count set below it stays as set.
     if (Pkg.PinCount == Pkg.Nmax && Max != Pkg.Nmax) {
@@ -225,6 +258,8 @@ TFrame_BGADrawingOptions::TFrame_BGADrawingOptions(TFootprintGenerator_BGA& AGen
             TCounter& C = FCounters[Which];
             TXPLabel* Label = AddLabel(Caption, 28, Y + 3, 270);
             C.Edit = AddEdit((std::string("ed") + cNames[Which]).c_str(), "", "0", 302, Y, false, 0);
+            // A layout that leaves no ball is told by these.
+            SetCaption(C.Edit, Caption);
             C.Edit->resize(50, C.Edit->height());
             C.Edit->SetReadOnly(true);
             C.Edit->OnEnter = nullptr;
@@ -390,8 +425,12 @@ void TFrame_BGAPadDimensions::rbMMCClick() {
 
 void TFrame_BGAPadDimensions::edReductionChange() {
     if (FWriting) return;
-    // Text that is no percentage leaves the last one standing; reading the page then fails.
-    if (!Guarded([this] { FGen.PackageDef()->ReductionValue = ReadDigits(edReduction->Text()); })) return;
+    // Text that is no percentage leaves the last one standing, and reading the page then fails;
+    // the land of that last one is not shown as if it were the text's.
+    if (!Guarded([this] { FGen.PackageDef()->ReductionValue = ReadDigits(edReduction->Text()); })) {
+        Label_X->SetCaption("");
+        return;
+    }
     Guarded([this] {
         FGen.CalculateEverything();
         // The edit being typed into is left as it is.

@@ -34,7 +34,9 @@ struct TGridArrayPackageTexts {
 // diameter as newly entered and rebuilds the ball map before the chain. An empty row or column
 // edit counts as 0 (which the chain refuses); a ball count above the grid is corrected, with a
 // message, when its edit is left. The grid's maximum ball count is shown afresh whenever the page
-// is read, written or checked; a count that filled the grid fills the grid read in its place.
+// is read, written or checked; a count that filled the grid fills the grid read in its place. So
+// do the grid lengths D1 and E1: when the rows, columns or pitch read differ from those last shown,
+// each becomes the span of its lines at the pitch, unless it was typed since it was last shown.
 class TGridArrayPackagePage : public TFamilyPage {
 public:
     TGridArrayPackagePage(TFootprintGenerator_BGA& AGenerator, const TGridArrayPackageTexts& Texts,
@@ -53,12 +55,22 @@ public:
 
 protected:
     void ControlsRead() override;
-    void ControlsWritten() override { ShowMaxBallCount(); }
+    void ControlsWritten() override;
 
 private:
     void ShowMaxBallCount();
+    // D1 and E1 follow a grid changed since it was last shown.
+    void FollowGrid();
+    // The grid, and the texts of D1 and E1, as the page last showed or read them.
+    struct TShownGrid {
+        int32_t Rows = 0, Columns = 0;
+        long double Pitch = 0;
+        QString D1, E1;
+    };
+    void NoteShownGrid();
     TFootprintGenerator_BGA& FGen;
     TGridArrayPackageTexts FTexts;
+    TShownGrid FShown;
 };
 
 class TFrame_BGAPackage final : public TGridArrayPackagePage {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -14,7 +15,9 @@
 #include "core/Package.h"
 #include "core/host/HostUtil.h"
 #include "families/bga/GeneratorController_BGA.h"
+#include "families/bga/ModelBallsOnPads.h"
 #include "host/src/HostClient.h"
+#include "support/BatchRow.h"
 #include "support/DrawingProbe.h"
 #include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
@@ -239,6 +242,113 @@ TEST_F(BGADrawingTest, StepModelComesFromTheModelerOrTheBodyStays) {
     ASSERT_EQ(D.Bodies.size(), 1u);
     EXPECT_FALSE(D.Bodies[0]->Model());
     EXPECT_NEAR(test::MM(D.Bodies[0]->GetOverallHeight()), 3.4L, cCoordTolerance);
+}
+
+struct TModelGridCase {
+    const char* Label;
+    int32_t Rows, Columns;
+    long double Pitch, D1ave, E1ave;
+    std::vector<std::string> Removed;
+};
+
+// Catches a 3D model whose balls are laid on the grid D1 and E1 give, not on the pads: a grid of
+// 13 x 13 at 0.8 with the start values' D1 and E1 of 8 left the outer ring of pads without a ball.
+TEST_F(BGADrawingTest, ModelBallsSitOnThePadsWhateverD1AndE1Say) {
+    const TModelGridCase Cases[] = {
+        {"start lengths on a larger grid", 13, 13, 0.8L, 8, 8, {}},
+        {"lengths off the grid, a ball removed", 6, 6, 0.5L, 3.5L, 2.0L, {"1:1", "6:4"}},
+    };
+    Generator->SetComponentBodySTEPEnabled(true);
+    for (const TModelGridCase& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        Pkg().Rows = Case.Rows;
+        Pkg().Columns = Case.Columns;
+        Pkg().PinCount = Case.Rows * Case.Columns - static_cast<int32_t>(Case.Removed.size());
+        Pkg().PitchD = Pkg().PitchE = Case.Pitch;
+        Pkg().Bnom = Case.Pitch / 2;
+        Pkg().D1ave = Case.D1ave;
+        Pkg().E1ave = Case.E1ave;
+        Fp().MatrixType = Case.Removed.empty() ? eFull : ePerimeter;
+        Fp().DepopulatedPins = Case.Removed;
+        Generator->AdoptPackageValues();
+        Generator->FillPadArray();
+        Generator->CalculateEverything();
+        ASSERT_FALSE(Generator->CalculationRefused())
+            << ::testing::PrintToString(test::MessageTexts(Messages));
+        const TDrawing D = Draw();
+        ASSERT_EQ(D.PadList.size(), static_cast<size_t>(Pkg().PinCount));
+        const test::TBallsUnderPads Balls = test::BallsUnderPads(D);
+        EXPECT_EQ(Balls.PadsWithoutABall, std::vector<std::string>{});
+        EXPECT_EQ(Balls.Balls, D.PadList.size());
+    }
+}
+
+struct TGridRowCase {
+    const char* Label;
+    std::vector<std::pair<std::string, std::string>> More;
+    std::vector<std::string> Told;  // the messages about the grid, in order
+    bool Written = true;
+};
+
+// Catches a row whose D1ave or E1ave is not the span of its grid taken without a word, one within
+// C1's and C2's rounding warned, lengths that C1 and C2 replace warned, and a row whose removed
+// balls leave no pad written: 6 x 6 at 0.5 spans 2.5 both ways.
+TEST_F(BGADrawingTest, GridLengthsAndBallsOfARow) {
+    Client->OpenDocument("PCBLIB", Folder.File("grid.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("grid.PcbLib"));
+    ASSERT_TRUE(Library);
+    const std::vector<std::pair<std::string, std::string>> Row = {
+        {"DensityLevel", "N"}, {"Rows", "6"},      {"Columns", "6"}, {"Nmax", "36"},  {"PinCount", "36"},
+        {"Pitch", "0.5"},      {"Dmin", "4.9"},    {"Dmax", "5.1"},  {"Emin", "4.9"}, {"Emax", "5.1"},
+        {"D1ave", "2.5"},      {"E1ave", "2.5"},   {"Bnom", "0.3"},  {"Amax", "0.6"}, {"A1min", "0.05"},
+        {"GridType", "P"},     {"MatrixType", "F"}};
+    const std::string D1Told =
+        "Warning: Field \"D1ave\": 3.5 is not 2.5, the span of 6 rows at a pitch of 0.5; "
+        "the pads and the 3D model follow the pitch";
+    const TGridRowCase Cases[] = {
+        {"on the grid", {}, {}},
+        {"D1ave 3.5", {{"D1ave", "3.5"}}, {D1Told}},
+        {"both off",
+         {{"D1ave", "3.5"}, {"E1ave", "2.60"}},
+         {D1Told,
+          "Warning: Field \"E1ave\": 2.60 is not 2.5, the span of 6 columns at a pitch of 0.5; the pads "
+          "and the 3D model follow the pitch"}},
+        {"within the rounding", {{"E1ave", "2.5004"}}, {}},
+        {"replaced by C1 and C2", {{"C1", "2.5"}, {"C2", "2.5"}, {"D1ave", "3.5"}}, {}},
+        {"every ball removed",
+         {{"MatrixType", "P"}, {"DepopulateBalls", "A1-F6"}},
+         {"Error: The layout leaves no pad on the grid: a footprint needs at least one (columns "
+          "DepopulateBalls)"},
+         false},
+    };
+    int32_t Index = 0;
+    for (const TGridRowCase& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        std::vector<std::pair<std::string, std::string>> Cells = Row;
+        for (const auto& [Column, Value] : Case.More) {
+            const auto Found =
+                std::find_if(Cells.begin(), Cells.end(), [&](const auto& C) { return C.first == Column; });
+            if (Found != Cells.end())
+                Found->second = Value;
+            else
+                Cells.emplace_back(Column, Value);
+        }
+        const test::TWrittenRow Outcome =
+            test::WriteRow<TGeneratorController_BGA>(Library, Cells, "GRID-" + std::to_string(++Index));
+        std::vector<std::string> Told;
+        for (const std::string& Message : Outcome.Messages)
+            if (Message.find("ave\"") != std::string::npos || Message.find("no pad") != std::string::npos)
+                Told.push_back(Message);
+        EXPECT_EQ(Told, Case.Told) << ::testing::PrintToString(Outcome.Messages);
+        EXPECT_EQ(Outcome.Written, Case.Written) << ::testing::PrintToString(Outcome.Messages);
+        // Off the grid or not, the pads keep the pitch.
+        if (Outcome.Written) {
+            EXPECT_NEAR(Outcome.Drawing.Pads.at("A1").Y - Outcome.Drawing.Pads.at("F1").Y, 2.5L,
+                        cCoordTolerance);
+            EXPECT_NEAR(Outcome.Drawing.Pads.at("A6").X - Outcome.Drawing.Pads.at("A1").X, 2.5L,
+                        cCoordTolerance);
+        }
+    }
 }
 
 // Catches a footprint of refused values written without pads or with pads from a stale map.

@@ -10,9 +10,12 @@
 #include <string>
 
 #include "core/host/HostUtil.h"
+#include "families/bga/ModelBallsOnPads.h"
 #include "families/bga/pages/BGAPages.h"
 #include "families/lga/pages/LGAPages.h"
+#include "host/src/HostClient.h"
 #include "support/FakeHost.h"
+#include "support/HostTestSupport.h"
 #include "support/Waits.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
@@ -222,6 +225,101 @@ TEST_F(GridArrayPagesTest, MaximumAndAFullGridsCountFollowTheGrid) {
     EXPECT_TRUE(Client->Dialogs->Shown.empty());
 }
 
+// Catches the grid lengths D1 and E1 left at the start values' 8mm on a grid of 13 x 13 at 0.8, a
+// length the user typed overwritten while its grid stays, and one that stays when its grid changes.
+TEST_F(GridArrayPagesTest, GridLengthsFollowTheGridUntilTyped) {
+    auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+    auto& P = Show<TFrame_BGAPackage>(*Gen, 0);
+    const auto Shown = [&P] {
+        return std::pair(P.ecD1ave->Text().toStdString(), P.ecE1ave->Text().toStdString());
+    };
+    Type(P.ecPitch, "0.8");
+    Type(P.edRows, "13");
+    Type(P.edColumns, "13");
+    EXPECT_EQ(Shown(), std::pair(std::string("9.6mm"), std::string("9.6mm")));
+    EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->D1ave), 9.6, 1e-12);
+    EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->E1ave), 9.6, 1e-12);
+    // Typed, it stays while its grid does, also when the page is written and read again.
+    Type(P.ecD1ave, "9.5");
+    Type(P.edNp, "100");
+    ASSERT_TRUE(Gen->SetState_FrameControls(&P));
+    ASSERT_TRUE(Gen->GetState_FrameControls(&P));
+    EXPECT_EQ(Shown(), std::pair(std::string("9.5mm"), std::string("9.6mm")));
+    EXPECT_EQ(Gen->PackageDef()->D1ave, 9.5L);
+    // The columns change: E1 follows, D1 of the same rows stays as typed.
+    Type(P.edColumns, "12");
+    EXPECT_EQ(Shown(), std::pair(std::string("9.5mm"), std::string("8.8mm")));
+    // The pitch changes both grids.
+    Type(P.ecPitch, "1");
+    EXPECT_EQ(Shown(), std::pair(std::string("12mm"), std::string("11mm")));
+    // A grid the chain refuses gives no length.
+    Type(P.edRows, "");
+    EXPECT_EQ(Shown(), std::pair(std::string("12mm"), std::string("11mm")));
+    Client->Dialogs->Shown.clear();
+    Type(P.edRows, "9");
+    EXPECT_EQ(Shown(), std::pair(std::string("8mm"), std::string("11mm")));
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{});
+}
+
+// Catches a count that does not read called signed, and a label showing what another count gives:
+// "has a sign" only for a leading + or -; a land shown only for the percentage the box holds, the
+// maximum ball count only for the grid the boxes hold.
+TEST_F(GridArrayPagesTest, GridPagesSayWhyACountDoesNotRead) {
+    auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+    auto& Land = Show<TFrame_BGAPadDimensions>(*Gen, 2);
+    const struct {
+        const char* Typed;
+        const char* Reason;  // empty: it reads
+        const char* Shown;
+    } Cases[] = {
+        {" 5", "\" 5\" is not a whole number", ""},
+        {"0x10", "\"0x10\" is not a whole number", ""},
+        {"$10", "\"$10\" is not a whole number", ""},
+        {"-5", "\"-5\" has a sign: a whole number without one is accepted", ""},
+        {"+5", "\"+5\" has a sign: a whole number without one is accepted", ""},
+        {"x10", "", "0.5mm"},  // 16 percent of 0.6, to 0.01
+        {"30", "", "0.42mm"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Typed);
+        Land.edReduction->setFocus();
+        Land.edReduction->SelectAll();
+        QTest::keyClick(Land.edReduction, Qt::Key_Delete);
+        QTest::keyClicks(Land.edReduction, Case.Typed);
+        EXPECT_EQ(Land.Label_X->GetCaption().toStdString(), Case.Shown);
+        EXPECT_EQ(Gen->GetState_FrameControls(&Land), *Case.Reason == '\0');
+        if (*Case.Reason != '\0') {
+            EXPECT_EQ(Land.InvalidReason(),
+                      std::string("Reduce from nominal ball diameter (B) in percents: ") + Case.Reason);
+        }
+    }
+
+    auto& Package = Show<TFrame_BGAPackage>(*Gen, 0);
+    Client->Dialogs->Shown.clear();
+    Type(Package.edRows, "0x10");
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{InvalidPageMessage(
+                                 "Number of Rows (D side): \"0x10\" is not a whole number")});
+    EXPECT_EQ(Package.Label_Nm->GetCaption(), "This package has maximum number of balls of 0");
+    Type(Package.edRows, "x10");
+    EXPECT_EQ(Package.Label_Nm->GetCaption(), "This package has maximum number of balls of 144");
+}
+
+// Catches a layout that removes every ball taken as a footprint without pads: refused, naming the
+// counts that did it by their captions.
+TEST_F(GridArrayPagesTest, LayoutLeavingNoBallIsRefusedByItsCounts) {
+    auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+    auto& P = Show<TLayout>(*Gen, 1);
+    P.cbMatrixType->SetItemIndex(1);
+    ClickUp(P, TLayout::eCavityD, 5);
+    ClickUp(P, TLayout::eCavityE, 5);
+    EXPECT_EQ(Gen->PadArray().BallCount(), 0);
+    EXPECT_FALSE(Gen->GetState_FrameControls(&P));
+    EXPECT_EQ(P.InvalidReason(),
+              "The layout leaves no pad on the grid: a footprint needs at least one (fields \"Number of rows "
+              "removed\", "
+              "\"Number of columns removed\")");
+}
+
 // Catches up-down maxima that do not follow the grid or the cavity, steps that do not give centred
 // counts, and groups enabled for a matrix kind that does not use them.
 TEST_F(GridArrayPagesTest, LayoutCountsFollowTheGridAndTheCavity) {
@@ -314,10 +412,11 @@ TEST_F(GridArrayPagesTest, LandFollowsTheOptionAndEveryKeystroke) {
     QTest::keyClicks(P.edReduction, "0");
     EXPECT_EQ(P.Label_X->GetCaption(), "0.42mm");
     EXPECT_EQ(Gen->FootprintDef()->Xref, 0.42L);
-    // Not a percentage: the last one stands, and the page is not left.
+    // Not a percentage: the last one stands, and the page is not left; its land is not shown as
+    // the text's.
     QTest::keyClicks(P.edReduction, "x");
     EXPECT_EQ(Gen->PackageDef()->ReductionValue, 30);
-    EXPECT_EQ(P.Label_X->GetCaption(), "0.42mm");
+    EXPECT_EQ(P.Label_X->GetCaption(), "");
     EXPECT_FALSE(Gen->GetState_FrameControls(&P));
     // An empty percentage reduces nothing.
     Type(P.edReduction, "");
@@ -374,6 +473,56 @@ TEST_F(GridArrayPagesTest, SilkscreenTooCloseToThePadsShowsNoSizes) {
         EXPECT_EQ(P.ecFootprint_R1->Text(), Shown ? Size : "0mm") << static_cast<double>(Gap);
         EXPECT_EQ(P.ecFootprint_R2->Text(), Shown ? Size : "0mm") << static_cast<double>(Gap);
     }
+}
+
+// The pages on the substitute host with its PCB server and 3D modeler.
+class GridArrayPagesOnHostTest : public ::testing::Test {
+protected:
+    GridArrayPagesOnHostTest() {
+        Client->StartServer("PCB");
+        SetHostClient(host::HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+        RegisterBGAPages();
+    }
+    ~GridArrayPagesOnHostTest() override { SetHostClient({}); }
+
+    hostimpl::testing::TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+};
+
+// Catches a 3D model whose balls miss the pads of a grid typed on the pages (13 x 13 at 0.8 from
+// the start values), and a grid length typed off the grid taken without a word, or told by a
+// name the page does not show.
+TEST_F(GridArrayPagesOnHostTest, ModelBallsSitOnThePadsTyped) {
+    auto Gen = std::make_unique<TFootprintGenerator_BGA>("BGA", host::HostRef<host::IExternalForm>{}, nullptr,
+                                                         true, eStoreMode_Batch);
+    auto* P = dynamic_cast<TFrame_BGAPackage*>(Gen->GetFrameInformation(0).Frame);
+    ASSERT_NE(P, nullptr);
+    ASSERT_TRUE(Gen->SetState_FrameControls(P));
+    for (const auto& [Edit, Text] :
+         {std::pair(P->ecPitch, "0.8"), std::pair(P->edRows, "13"), std::pair(P->edColumns, "13")}) {
+        Edit->SetText(Text);
+        ASSERT_TRUE(P->ValidatePage()) << P->InvalidReason();
+    }
+    EXPECT_EQ(P->ecD1ave->Text(), "9.6mm");
+    EXPECT_EQ(P->ecE1ave->Text(), "9.6mm");
+    const std::string Lead = "The footprint will be written, but";
+    EXPECT_EQ(TFamilyPage::DrawnWarningWords(*Gen, P, Lead), std::vector<std::string>{});
+    Gen->SetComponentBodySTEPEnabled(true);
+    for (const char* D1 : {"9.6", "9.5"}) {
+        SCOPED_TRACE(D1);
+        P->ecD1ave->SetText(D1);
+        ASSERT_TRUE(P->ValidatePage()) << P->InvalidReason();
+        const test::TDrawing D = test::DrawInFreeComponent(*Gen);
+        ASSERT_EQ(D.PadList.size(), 169u);
+        const test::TBallsUnderPads Balls = test::BallsUnderPads(D);
+        EXPECT_EQ(Balls.PadsWithoutABall, std::vector<std::string>{});
+        EXPECT_EQ(Balls.Balls, 169u);
+    }
+    EXPECT_EQ(
+        TFamilyPage::DrawnWarningWords(*Gen, P, Lead),
+        std::vector<std::string>{"Field \"Nominal Row Grid Length (D1)\": 9.5 is not 9.6, the span of 13 "
+                                 "rows at a pitch of 0.8; the pads and the 3D model follow the pitch"});
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "core/FootprintOutput.h"
 #include "core/Layers.h"
 #include "core/host/HostUtil.h"
+#include "families/bga/ModelBallsOnPads.h"
 #include "families/lga/FootprintGenerator_LGA.h"
 #include "families/lga/GeneratorController_LGA.h"
 #include "host/src/HostClient.h"
+#include "support/BatchRow.h"
 #include "support/DrawingProbe.h"
 #include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
@@ -102,6 +104,40 @@ TEST_F(LGADrawingTest, RowsAndTheFootprintsTheyMake) {
               const test::TExtent Body = test::ExtentOf(D.Bodies[0]);
               EXPECT_NEAR(Body.Right - Body.Left, 6.25L, cCoordTolerance);
           }}});
+}
+
+// Catches a land grid whose E1ave is not its span taken without a word, or with lands of the model
+// off the pads, and a row whose removed lands leave no pad written: 5 x 5 at 1.27 spans 5.08.
+TEST_F(LGADrawingTest, GridLengthOffThePadsIsWarnedAndNoLandLeftIsRefused) {
+    Client->OpenDocument("PCBLIB", Folder.File("grid.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("grid.PcbLib"));
+    ASSERT_TRUE(Library);
+    std::vector<std::pair<std::string, std::string>> Row = {
+        {"DensityLevel", "N"}, {"Rows", "5"},     {"Columns", "5"},   {"Nmax", "25"},     {"PinCount", "25"},
+        {"Pitch", "1.27"},     {"Dmin", "6.15"},  {"Dmax", "6.35"},   {"Emin", "6.15"},   {"Emax", "6.35"},
+        {"D1ave", "5.08"},     {"E1ave", "4"},    {"Bnom", "0.635"},  {"LeadShape", "R"}, {"Amax", "1.92"},
+        {"A1min", "0"},        {"GridType", "P"}, {"MatrixType", "F"}};
+    test::TWrittenRow Outcome = test::WriteRow<TGeneratorController_LGA>(Library, Row, "GRID-1");
+    ASSERT_TRUE(Outcome.Written) << ::testing::PrintToString(Outcome.Messages);
+    EXPECT_EQ(Outcome.Messages,
+              std::vector<std::string>{"Warning: Field \"E1ave\": 4 is not 5.08, the span of 5 columns at a "
+                                       "pitch of 1.27; the pads and the 3D model follow the pitch"});
+
+    Generator->PackageDef()->E1ave = 4;
+    Generator->SetComponentBodySTEPEnabled(true);
+    Generator->CalculateEverything();
+    const test::TBallsUnderPads Lands = test::BallsUnderPads(Draw());
+    EXPECT_EQ(Lands.PadsWithoutABall, std::vector<std::string>{});
+    EXPECT_EQ(Lands.Balls, 81u);
+
+    for (auto& [Column, Value] : Row)
+        if (Column == "MatrixType") Value = "P";
+    Row.emplace_back("DepopulateBalls", "A1-E5");
+    Outcome = test::WriteRow<TGeneratorController_LGA>(Library, Row, "GRID-2");
+    EXPECT_FALSE(Outcome.Written);
+    EXPECT_EQ(Outcome.Messages.back(),
+              "Error: The layout leaves no pad on the grid: a footprint needs at least one (columns "
+              "DepopulateBalls)");
 }
 
 }  // namespace
