@@ -541,7 +541,8 @@ std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInNa
     for (size_t I = 0; I < Parts.size(); ++I)
         if (static_cast<long>(Parts[I].size()) > FNameMax) {
             AInName = I + 1 == Parts.size();
-            return "the name " + Quoted(Parts[I]) + " is " + IntToStr(static_cast<int64_t>(Parts[I].size())) +
+            return "the name " + QuotedValue(Parts[I]) + " is " +
+                   IntToStr(static_cast<int64_t>(Parts[I].size())) +
                    " bytes long, and the file system takes names of at most " +
                    IntToStr(static_cast<int64_t>(FNameMax)) + " bytes";
         }

@@ -1058,11 +1058,14 @@ TEST_F(BatchManagerTest, LongNamesAreSavedOrRefusedOnTheirRow) {
         EXPECT_EQ(ComponentNames(Out() + Longest + ".PcbLib"), std::vector<std::string>{Longest});
         const std::vector<std::string> Lines = Details(File);
         ASSERT_EQ(Lines.size(), 1u);
-        EXPECT_NE(Lines[0].find("Error: Invalid value \"" + TooLong +
-                                "\" in field \"FootprintName\": the name \"" + TooLong +
-                                ".PcbLib\" is 256 bytes long, and the file system takes names of at most "
-                                "255 bytes"),
-                  std::string::npos)
+        // The name quoted in part, as every value.
+        const std::string Part = TooLong.substr(0, cQuotedValueLength) + "\u2026\"";
+        EXPECT_NE(
+            Lines[0].find("Error: Invalid value \"" + Part +
+                          " (249 characters) in field \"FootprintName\": the name \"" + Part +
+                          " (256 characters) is 256 bytes long, and the file system takes names of at most "
+                          "255 bytes"),
+            std::string::npos)
             << Lines[0];
         EXPECT_EQ(FilesBelow(Out()), std::vector<std::string>{Longest + ".PcbLib"});
     }
