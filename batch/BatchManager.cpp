@@ -82,13 +82,13 @@ std::optional<std::string> ManufacturerFolder(const std::string& Value) {
     return SafeFileName(Value);
 }
 
-// The same file, seen through two spellings of its path, letter case ignored.
+// The same file, seen through two spellings of its path; letter case makes another file.
 bool SamePath(const std::string& A, const std::string& B) {
     if (A.empty() || B.empty()) return false;
     std::error_code Error;
     const fs::path AbsoluteA = fs::absolute(WithSlashes(A), Error).lexically_normal();
     const fs::path AbsoluteB = fs::absolute(WithSlashes(B), Error).lexically_normal();
-    return SameText(AbsoluteA.string(), AbsoluteB.string());
+    return AbsoluteA == AbsoluteB;
 }
 
 // Test points (TestPoint) of a run:
@@ -541,7 +541,8 @@ std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInNa
     for (size_t I = 0; I < Parts.size(); ++I)
         if (static_cast<long>(Parts[I].size()) > FNameMax) {
             AInName = I + 1 == Parts.size();
-            return "the name " + Quoted(Parts[I]) + " is " + IntToStr(static_cast<int64_t>(Parts[I].size())) +
+            return "the name " + QuotedValue(Parts[I]) + " is " +
+                   IntToStr(static_cast<int64_t>(Parts[I].size())) +
                    " bytes long, and the file system takes names of at most " +
                    IntToStr(static_cast<int64_t>(FNameMax)) + " bytes";
         }
@@ -793,7 +794,7 @@ void TBatchManager::NoteLibraryOfRefusedRow(const std::string& ASourceFileName,
 void TBatchManager::ReportLibrariesOfRefusedRows() {
     if (FRefusedRowLibraries.empty()) return;
     // A library with a row to make is pass 2's to keep or replace.
-    std::set<std::string, TCaseInsensitiveLess> Made;
+    std::set<std::string, TFileNameLess> Made;
     for (int32_t G = 0; G < FPackageGroupList.PackageGroupCount(); ++G)
         if (const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
             Group && Group->PackageInfoCount() > 0)
@@ -852,7 +853,7 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
     APath.clear();
     const TGeneratorType Type = AController.GetGeneratorType();
     const auto Refuse = [this](std::string_view Field, std::string_view Value) {
-        FMessageManager.AddError("Invalid value " + Quoted(Value) + " in field " + Quoted(Field) +
+        FMessageManager.AddError("Invalid value " + QuotedValue(Value) + " in field " + Quoted(Field) +
                                      ": a PcbLib file must stay inside the output folder",
                                  cMessageID_InvalidField);
         return false;
@@ -882,7 +883,7 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
                 "The PcbLib " + Quoted(FOutputFolder + ARelative) + " cannot be written: " + Problem,
                 cMessageID_NotGenerated);
         else
-            FMessageManager.AddError("Invalid value " + Quoted(InName ? NameValue : FolderValue) +
+            FMessageManager.AddError("Invalid value " + QuotedValue(InName ? NameValue : FolderValue) +
                                          " in field " + Quoted(Field) + ": " + Problem,
                                      cMessageID_InvalidField);
         return false;

@@ -89,7 +89,7 @@ struct TBatchMessage {
 // report's order; the messages of a package together, in the order they came.
 class TBatchMessages {
 public:
-    using TFiles = std::map<std::string, std::unique_ptr<TInputFileDetail>, TCaseInsensitiveLess>;
+    using TFiles = std::map<std::string, std::unique_ptr<TInputFileDetail>, TFileNameLess>;
 
     TBatchMessages() = default;
     explicit TBatchMessages(std::shared_ptr<const TBatchReport> AReport) : FReport(std::move(AReport)) {}
@@ -230,8 +230,8 @@ private:
     const TPackageColumns* FHeaderColumns = nullptr;
     // Watches what the rows of the list being read are asked for (pass 1 only).
     TPackageColumnWatcher* FColumnWatcher = nullptr;
-    // The libraries of rows refused in pass 1, by path (letter case ignored), with their list files.
-    std::map<std::string, std::set<std::string>, TCaseInsensitiveLess> FRefusedRowLibraries;
+    // The libraries of rows refused in pass 1, by path, with their list files.
+    std::map<std::string, std::set<std::string>, TFileNameLess> FRefusedRowLibraries;
     // The library path of the last list named by eNamingMethod_InputFile_FootprintName.
     std::string FListLibrarySource;
     std::string FListLibraryPath;
@@ -274,7 +274,8 @@ TBatchRunSummary GeneratePcbLibsFromFiles(
 
 // The file name of the host's current library's board; false without a current library.
 bool GetCurrentPcbLibFileName(std::string& AFileName);
-// The host's current library has the file APath (letter case ignored).
+// The host's current library has the file APath. A path that differs from it only in letter case
+// is another file.
 bool IsCurrentPcbLib(const std::string& APath);
 
 // The package label of the report: "Package #   7 (SOIC8)" with the row's "FootprintName" value,

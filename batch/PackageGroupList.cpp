@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -13,11 +13,12 @@ bool TPackageGroupList::AddPackageInfo(const std::string& APcbLibName, std::stri
         FLastSource->PackageType != AGeneratorPrefix)
         FLastSource = std::make_shared<const TPackageSource>(
             TPackageSource{std::string(ASourceFileName), std::string(AGeneratorPrefix)});
-    const auto [Found, New] = FIndex.try_emplace(UpperCase(APcbLibName), FPackageGroups.size());
+    const auto [Found, New] = FIndex.try_emplace(APcbLibName, FPackageGroups.size());
     if (New) {
         FPackageGroups.emplace_back(APcbLibName, std::make_unique<TPackageGroup>());
-        FSorted = FPackageGroups.size() < 2 ||
-                  (FSorted && CompareText(FPackageGroups[FPackageGroups.size() - 2].first, APcbLibName) < 0);
+        FSorted =
+            FPackageGroups.size() < 2 ||
+            (FSorted && CompareFileNames(FPackageGroups[FPackageGroups.size() - 2].first, APcbLibName) < 0);
     }
     FPackageGroups[Found->second].second->AddPackageInfo(std::move(AFootprintName), FLastSource,
                                                          std::move(APackage));
@@ -26,11 +27,11 @@ bool TPackageGroupList::AddPackageInfo(const std::string& APcbLibName, std::stri
 
 void TPackageGroupList::Sort() const {
     if (FSorted) return;
-    // Paths of one group compare equal, so no two groups do: the order is complete.
+    // No two groups have one path, so the order is complete.
     std::sort(FPackageGroups.begin(), FPackageGroups.end(),
-              [](const auto& A, const auto& B) { return CompareText(A.first, B.first) < 0; });
+              [](const auto& A, const auto& B) { return CompareFileNames(A.first, B.first) < 0; });
     for (size_t Index = 0; Index < FPackageGroups.size(); ++Index)
-        FIndex[UpperCase(FPackageGroups[Index].first)] = Index;
+        FIndex[FPackageGroups[Index].first] = Index;
     FSorted = true;
 }
 

@@ -1,5 +1,5 @@
 // The groups of a batch run, one per target library path, in the order the second pass writes
-// them: sorted by path, ignoring letter case.
+// them: sorted by path, letter case ignored (CompareFileNames).
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,8 @@
 
 namespace tessaly {
 
-// Paths that differ only in letter case are one group, named as the first of them was given.
-// Owns its groups. Letter case is compared ASCII-wise, the same on every machine.
+// Paths that differ only in letter case are two groups: here they are two files, and one library
+// of both would take one list's rows into the other's file. Owns its groups.
 class TPackageGroupList {
 public:
     TPackageGroupList() = default;
@@ -38,13 +38,13 @@ public:
     TPackageGroup* GetPackageGroup(int32_t AIndex) const;
 
 private:
-    // Groups are found by their folded path and sorted once, when first asked for by index: a
+    // Groups are found by their path and sorted once, when first asked for by index: a
     // library per footprint makes a group per row, and a sorted insertion each would cost the
     // square of the rows.
     void Sort() const;
 
     mutable std::vector<std::pair<std::string, std::unique_ptr<TPackageGroup>>> FPackageGroups;
-    mutable std::unordered_map<std::string, size_t> FIndex;  // folded path -> place in FPackageGroups
+    mutable std::unordered_map<std::string, size_t> FIndex;  // path -> place in FPackageGroups
     mutable bool FSorted = true;
     // The source of the last entry: a list's rows come one after the other.
     std::shared_ptr<const TPackageSource> FLastSource;

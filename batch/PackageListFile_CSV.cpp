@@ -10,6 +10,7 @@
 
 #include "core/MessageManager.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -242,7 +243,8 @@ std::string NoFamilyLineText(std::string_view AFirstLine, size_t ASecondLineValu
     std::string Text = "No package family line in file " + Quoted(AFileName) +
                        ": its first line must name the package family (such as SOIC), but it holds " +
                        IntToStr(static_cast<int64_t>(Named.size())) + " values beginning ";
-    for (size_t I = 0; I < Named.size() && I < cShown; ++I) Text += (I > 0 ? ", " : "") + Quoted(Named[I]);
+    for (size_t I = 0; I < Named.size() && I < cShown; ++I)
+        Text += (I > 0 ? ", " : "") + QuotedValue(Named[I]);
     return Text + ", which read as the field names; put the family on a line of its own above them";
 }
 
@@ -299,14 +301,14 @@ size_t TPackageListFile_CSV::SplitValues(std::string_view ALine, size_t AMaxValu
     return Rest;
 }
 
-size_t TPackageListFile_CSV::ValuesUpToLastNonEmpty(std::string_view ALine) {
+size_t TPackageListFile_CSV::ValuesUpToLastNonBlank(std::string_view ALine) {
     std::vector<std::string> Value;
     size_t Count = 0;
     size_t Last = 0;
     for (size_t At = 0; At != std::string_view::npos;) {
         const size_t Next = SplitValues(ALine.substr(At), 1, Value);
         ++Count;
-        if (!Value.empty() && !Value[0].empty()) Last = Count;
+        if (!Value.empty() && !IsBlank(Value[0])) Last = Count;
         At = Next == std::string_view::npos ? Next : At + Next;
     }
     return Last;
@@ -403,7 +405,7 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
             // Case-sensitive on purpose: names differing in case both pass, and the row keeps the
             // first one's value.
             if (!Seen.insert(Name).second)
-                return RefuseHeader("Found duplicate Field Name " + Quoted(Name),
+                return RefuseHeader("Found duplicate Field Name " + QuotedValue(Name),
                                     ePackageListFile_DuplicateFieldName);
         }
 
@@ -439,7 +441,7 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
             }
             const std::string_view Line = ListText.Line(LineIndex, Decoded);
             if (const size_t Rest = SplitValues(Line, Names.size(), Values); Rest != std::string_view::npos)
-                if (const size_t Extra = ValuesUpToLastNonEmpty(Line.substr(Rest)); Extra > 0)
+                if (const size_t Extra = ValuesUpToLastNonBlank(Line.substr(Rest)); Extra > 0)
                     Long.push_back({Number, Names.size() + Extra, Names.size()});
             size_t TextBytes = 0;
             for (const std::string& Value : Values) TextBytes += Value.size();

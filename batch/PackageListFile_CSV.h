@@ -37,8 +37,8 @@ public:
     // The same into AValues, whose strings are reused: a list's rows then take no allocation each.
     // Answers where the values past AMaxValues begin in ALine, or npos when the line has no more.
     static size_t SplitValues(std::string_view ALine, size_t AMaxValues, std::vector<std::string>& AValues);
-    // How many of a line's values come up to its last non-empty one: 0 when every one is empty.
-    static size_t ValuesUpToLastNonEmpty(std::string_view ALine);
+    // How many of a line's values come up to its last one that is not blank: 0 when all are blank.
+    static size_t ValuesUpToLastNonBlank(std::string_view ALine);
 
     // A list file's text and its lines. A file in Windows-1252 is kept as it was read, and each line
     // is decoded as it is read: a decoded copy of the whole file, up to three bytes a byte, would be

@@ -26,6 +26,7 @@
 #include "batch/XlsZeroCharacters.h"
 #include "core/MessageManager.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -307,7 +308,8 @@ public:
         } else if (!AText.empty()) {
             FTexts[AColumn].assign(AText);
             FRowHasText = true;
-            FRowValues = AColumn + 1;  // a row's cells come in column order
+            // A row's cells come in column order; a blank one past the header is no value.
+            if (!IsBlank(AText)) FRowValues = AColumn + 1;
         }
     }
 
@@ -390,7 +392,7 @@ private:
     uint32_t FRowCount = 0;
     int64_t FRow = -1;
     bool FRowHasText = false;
-    size_t FRowValues = 0;  // the row's cells up to its last one with text
+    size_t FRowValues = 0;  // the row's cells up to its last one with more than blanks
     bool FHeaderChecked = false;
     TOutcome FHeader = eLoaded;
     std::string FDuplicate;
@@ -554,7 +556,7 @@ bool TPackageListFile_XLS::Load(TMessageManager* AMessageManager, const std::str
                 AddFatal(AMessageManager, cNoPackageTypeXLS, ePackageListFile_NoPackageType);
                 return false;
             case TSheetLoader::eDuplicateName:
-                AddFatal(AMessageManager, "Found duplicate Field Name " + Quoted(Loader.DuplicateName()),
+                AddFatal(AMessageManager, "Found duplicate Field Name " + QuotedValue(Loader.DuplicateName()),
                          ePackageListFile_DuplicateFieldName);
                 return false;
             case TSheetLoader::eLoaded:

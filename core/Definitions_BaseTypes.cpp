@@ -7,6 +7,7 @@
 #include "core/GridRounding.h"
 #include "core/base/ListNumbers.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "core/host/HostUtil.h"
 #include "host/api/Client.h"
 
@@ -123,8 +124,8 @@ bool TFootprintDefinition::SetPinOrder(const std::string& APinOrderStr, int32_t 
     for (size_t I = 0; I < Items.size(); ++I) {
         const std::optional<int32_t> Number = ParsePinNumber(Items[I]);
         if (!Number) {
-            ErrorMessage = "Invalid pin number \"" + Items[I] +
-                           "\" in field \"PinOrder\": a whole number, such as 3, is accepted";
+            ErrorMessage = "Invalid pin number " + QuotedValue(Items[I]) +
+                           " in field \"PinOrder\": a whole number, such as 3, is accepted";
             return false;
         }
         FPinNumbers[I] = *Number;

@@ -193,7 +193,7 @@ void TFootprintGenerator::WarnAbsentPinsNamingNoPad(int32_t APinCount, std::stri
         AddWarning(
             TFieldText()
                 .Field(AColumn, TFieldsLead::eCapitalField, true)
-                .Words(": " + Quoted(Entry) + " names no " + std::string(APin) + " of the " +
+                .Words(": " + QuotedValue(Entry) + " names no " + std::string(APin) + " of the " +
                        IntToStr(APinCount) + "-" + std::string(APin) + " package, so it leaves no pad out"),
             cMessageID_CalculationProblem);
     }
@@ -266,7 +266,7 @@ std::string LengthToStr(long double Value, bool Imperial) {
 }
 
 long double StrToLength(const std::string& Text, bool DefaultImperial) {
-    const auto Invalid = [&Text] { return EInvalidLengthText("Invalid String Value \"" + Text + "\""); };
+    const auto Invalid = [&Text] { return EInvalidLengthText("Invalid String Value " + QuotedValue(Text)); };
     std::string S = Text;
     const bool Metric = StripUnitSuffix(S, DefaultImperial);
     // Leading blanks are part of a number, trailing ones are not ("1.27 mm").
@@ -277,7 +277,7 @@ long double StrToLength(const std::string& Text, bool DefaultImperial) {
     try {
         Coord = Metric ? MMToCoord(static_cast<double>(*Number)) : MilsToCoord(static_cast<double>(*Number));
     } catch (const std::out_of_range&) {
-        throw ELengthBeyondHost("Invalid String Value \"" + Text + "\"");
+        throw ELengthBeyondHost("Invalid String Value " + QuotedValue(Text));
     }
     return CoordToMillimetres(Coord);
 }

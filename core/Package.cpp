@@ -29,7 +29,7 @@ constexpr std::string_view cExpectedDensityLevel = "M, N or L";
 void ReportInvalid(TMessageManager* AMessageManager, std::string_view Kind, std::string_view Text,
                    std::string_view AName, std::string_view Accepted) {
     if (AMessageManager == nullptr) return;
-    std::string Message = "Invalid quantity " + Quoted(Text) + " in ";
+    std::string Message = "Invalid quantity " + QuotedValue(Text) + " in ";
     if (!Kind.empty()) {
         Message += Kind;
         Message += ' ';

@@ -12,6 +12,7 @@
 
 #include "core/MessageManager.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "reports/GeneralReport.h"
 
 namespace tessaly {
@@ -36,11 +37,6 @@ const char* DetailTypeLabel(TDetailType ADetailType);
 // field, 1 field not found, 2 name conflict, 3 calculated fillet values, 8 duplicate field, 13
 // calculation problem, 14 calculation comment); any other code is eMessage_Other.
 TDetailType DetailTypeOfMessage(TMessageType AMessageType, int32_t AMessageID);
-
-// Case-insensitive order of file names.
-struct TCaseInsensitiveLess {
-    bool operator()(const std::string& A, const std::string& B) const { return CompareText(A, B) < 0; }
-};
 
 // Where a package's messages stand in the report: by its row's number (0 for the file itself),
 // then by its label ignoring case, so that rows follow the list's order at any count of rows.
@@ -100,7 +96,8 @@ public:
     // The batch manager's title is "Tessaly Report".
     explicit TBatchReport(const std::string& ATitle);
 
-    // A file already listed (ignoring case) adds the counts to its own; a new file gets a row.
+    // A file already listed adds the counts to its own; a new file gets a row. Names that differ
+    // only in letter case are two files, each with its own row.
     void AddInputFile(const std::string& AFileName, int32_t AFatalErrorCount, int32_t AErrorCount,
                       int32_t AWarningCount);
     // Ignored for a file without a row: add the file first. APackageNumber: the package's row
@@ -127,12 +124,12 @@ public:
     std::string WriteToFile(const std::string& AFileName, bool AOpenReport, std::string& AFailure);
     using TGeneralReport::WriteToFile;
 
-    const std::map<std::string, std::unique_ptr<TInputFileDetail>, TCaseInsensitiveLess>& InputFiles() const {
+    const std::map<std::string, std::unique_ptr<TInputFileDetail>, TFileNameLess>& InputFiles() const {
         return FInputFiles;
     }
 
 private:
-    using TInputFiles = std::map<std::string, std::unique_ptr<TInputFileDetail>, TCaseInsensitiveLess>;
+    using TInputFiles = std::map<std::string, std::unique_ptr<TInputFileDetail>, TFileNameLess>;
 
     // AGrouped (for a page): identical messages of a file as one row and their further packages.
     void BuildContent(bool AGrouped);

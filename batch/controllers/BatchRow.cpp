@@ -89,7 +89,7 @@ void TBatchRow::RefuseIllegalChoice(std::string_view Value, std::string_view Col
         if (I > 0) Choices += I + 1 == Allowed.size() ? " or " : ", ";
         Choices += Allowed.begin()[I];
     }
-    Refuse("Illegal value " + Quoted(Value) + " in field " + Quoted(Column) + ": " + Choices +
+    Refuse("Illegal value " + QuotedValue(Value) + " in field " + Quoted(Column) + ": " + Choices +
            " is accepted");
 }
 

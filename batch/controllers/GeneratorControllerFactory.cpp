@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -41,7 +42,7 @@ std::unique_ptr<TGeneratorController> CreateGeneratorController(TMessageManager*
         for (const TGeneratorControllerClassEntry& Entry : Table()) Names.push_back(Entry.Name);
         std::sort(Names.begin(), Names.end(),
                   [](const std::string& A, const std::string& B) { return CompareText(A, B) < 0; });
-        std::string Text = "Unsupported package type \"" + Key + "\"";
+        std::string Text = "Unsupported package type " + QuotedValue(Key);
         for (size_t I = 0; I < Names.size(); ++I)
             Text += (I == 0 ? "; the first cell names the family, one of \"" : ", \"") + Names[I] + "\"";
         AMessageManager->AddFatalError(Text, cMessageID_UnsupportedPackageType);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -63,7 +64,8 @@ std::vector<std::string> TUnreadColumns::Warnings(std::string_view Family,
         if (FAsked[I] || Name.empty() || CommonColumnMeaning(Name)) continue;
         if (std::any_of(Known.begin(), Known.end(), [&](const std::string& K) { return SameText(K, Name); }))
             continue;
-        std::string Text = "Column \"" + Name + "\" is not read by the " + std::string(Family) + " family";
+        std::string Text =
+            "Column " + QuotedValue(Name) + " is not read by the " + std::string(Family) + " family";
         // Near enough: at most a third of the name's letters changed ("Pich", "Pitch ", "PITCH_").
         const std::string* Nearest = nullptr;
         size_t Best = std::max<size_t>(1, Name.size() / 3) + 1;

@@ -1,5 +1,7 @@
 #include "core/base/TextUtil.h"
 
+#include "core/base/NumberText.h"
+
 namespace tessaly {
 
 std::string IncludeTrailingChar(std::string_view Text, char Ch) {
@@ -22,11 +24,37 @@ std::string PadRight(std::string_view Text, char Ch, int Width) {
 
 std::string PadRightWithBlanks(std::string_view Text, int Width) { return PadRight(Text, ' ', Width); }
 
+bool IsBlank(std::string_view Text) {
+    for (const char C : Text)
+        if (static_cast<unsigned char>(C) > ' ') return false;
+    return true;
+}
+
 std::string Quoted(std::string_view Text) {
     std::string Result = "\"";
     Result += Text;
     Result += '"';
     return Result;
+}
+
+std::string QuotedValue(std::string_view Text) {
+    // A continuation byte of UTF-8 (10xxxxxx) goes with the character before it.
+    const auto StartsCharacter = [](char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; };
+    size_t Characters = 0;
+    size_t Cut = Text.size();
+    for (size_t I = 0; I < Text.size(); ++I) {
+        if (!StartsCharacter(Text[I])) continue;
+        if (Characters == cQuotedValueLength) Cut = I;
+        ++Characters;
+    }
+    if (Characters <= cQuotedValueLength) return Quoted(Text);
+    return "\"" + std::string(Text.substr(0, Cut)) + "\u2026\" (" +
+           IntToStr(static_cast<int64_t>(Characters)) + " characters)";
+}
+
+int CompareFileNames(std::string_view A, std::string_view B) {
+    if (const int Order = CompareText(A, B); Order != 0) return Order;
+    return A.compare(B);
 }
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -64,14 +65,14 @@ void ApplyBallList(TBatchRow& Row, const char* Column, const std::string& Text, 
         const TBallPosition First = ParseBallName(Item.substr(0, Dash));
         const TBallPosition Last = Dash == std::string::npos ? First : ParseBallName(Item.substr(Dash + 1));
         if (First.Row == 0 || First.Column == 0 || Last.Row == 0 || Last.Column == 0) {
-            Row.Refuse("Field \"" + std::string(Column) + "\" contains invalid range \"" + Item +
-                       "\": " + cBallNames);
+            Row.Refuse("Field \"" + std::string(Column) + "\" contains invalid range " + QuotedValue(Item) +
+                       ": " + cBallNames);
             continue;
         }
         // Only balls of the grid: a range is never walked beyond it.
         if (std::max(First.Row, Last.Row) > Rows || std::max(First.Column, Last.Column) > Columns) {
-            Row.Refuse("Field \"" + std::string(Column) + "\" contains range \"" + Item +
-                       "\" outside the grid of " + IntToStr(Rows) + " rows and " + IntToStr(Columns) +
+            Row.Refuse("Field \"" + std::string(Column) + "\" contains range " + QuotedValue(Item) +
+                       " outside the grid of " + IntToStr(Rows) + " rows and " + IntToStr(Columns) +
                        " columns");
             continue;
         }
@@ -81,9 +82,10 @@ void ApplyBallList(TBatchRow& Row, const char* Column, const std::string& Text, 
                 if (Removing)
                     Removed.Remove(Position);
                 else if (!Removed.PutBack(Position))
-                    Row.Refuse("Field \"" + std::string(Column) + "\" repopulating pin r=" +
-                               IntToStr(BallRow) + " c=" + IntToStr(BallColumn) + " in range \"" + Item +
-                               "\" that was not first depopulated: " + std::string(NotRemoved));
+                    Row.Refuse("Field \"" + std::string(Column) +
+                               "\" repopulating pin r=" + IntToStr(BallRow) + " c=" + IntToStr(BallColumn) +
+                               " in range " + QuotedValue(Item) +
+                               " that was not first depopulated: " + std::string(NotRemoved));
             }
     }
 }
@@ -189,8 +191,8 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
             BuildDepopulatedPins(Row, DepopulateBalls, RepopulateBalls, Pkg.Rows, Pkg.Columns);
     if (Fp.MatrixType == eFull && Row.Exists(cDepopulateBalls))
         Row.Warning(std::string("Field \"") + cDepopulateBalls +
-                        "\" is not applied: a full matrix (MatrixType \"" + MatrixType +
-                        "\") keeps every ball; MatrixType \"P\" removes them",
+                        "\" is not applied: a full matrix (MatrixType " + QuotedValue(MatrixType) +
+                        ") keeps every ball; MatrixType \"P\" removes them",
                     cMessageID_InvalidField);
 
     // Without a level the courtyard excess follows the body size.

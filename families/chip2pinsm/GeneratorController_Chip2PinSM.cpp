@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "families/kits/twoterminal/TwoTerminalRow.h"
 
 namespace tessaly {
@@ -37,7 +38,7 @@ bool TGeneratorController_Chip2PinSM::FillGeneratorFromPackage(TMessageManager* 
     } else if (SameText(Type, "R")) {
         Fp.CompSubType = eChipResistor;
     } else {
-        Row.Refuse("Field \"PackageType\" is \"" + Type + "\". It must be C, D, I or R");
+        Row.Refuse("Field \"PackageType\" is " + QuotedValue(Type) + ". It must be C, D, I or R");
         return false;
     }
 
@@ -47,7 +48,7 @@ bool TGeneratorController_Chip2PinSM::FillGeneratorFromPackage(TMessageManager* 
         std::string Pin;
         Row.Text("PolarityPin", Pin);
         if (!Pin.empty() && Pin != "1" && Pin != "2") {
-            Row.Refuse("Field \"PolarityPin\" is \"" + Pin + "\". It must be blank, 1 or 2");
+            Row.Refuse("Field \"PolarityPin\" is " + QuotedValue(Pin) + ". It must be blank, 1 or 2");
             return false;
         }
         if (Pin.empty() && Fp.CompSubType == eChipDiode) {

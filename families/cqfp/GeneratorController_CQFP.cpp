@@ -2,6 +2,7 @@
 
 #include "batch/controllers/FamilyColumns.h"
 #include "core/FamilyConventions.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -37,7 +38,7 @@ bool TGeneratorController_CQFP::FillGeneratorFromPackage(TMessageManager* AMessa
     }
 
     if (!ReadPin1Code(Row, Fp.Pin1, {cPin1_Side, cPin1_Centre}, ePin1Match_AnyCase)) {
-        Row.Refuse("Field \"Pin1\" is \"" + Fp.Pin1 + "\". It must be S or C");
+        Row.Refuse("Field \"Pin1\" is " + QuotedValue(Fp.Pin1) + ". It must be S or C");
         return false;
     }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "families/kits/twoterminal/TwoTerminalRow.h"
 
 namespace tessaly {
@@ -33,7 +34,7 @@ bool TGeneratorController_MELFComponents::FillGeneratorFromPackage(TMessageManag
     } else if (SameText(Type, "R")) {
         Fp.CompSubType = eMELFResistor;
     } else {
-        Row.Refuse("Field \"PackageType\" is \"" + Type + "\". It must be D or R");
+        Row.Refuse("Field \"PackageType\" is " + QuotedValue(Type) + ". It must be D or R");
         return false;
     }
 
@@ -47,7 +48,7 @@ bool TGeneratorController_MELFComponents::FillGeneratorFromPackage(TMessageManag
             return false;
         }
         if (Cathode != "1" && Cathode != "2") {
-            Row.Refuse("Field \"Cathode\" is \"" + Cathode + "\". It must be 1 or 2");
+            Row.Refuse("Field \"Cathode\" is " + QuotedValue(Cathode) + ". It must be 1 or 2");
             return false;
         }
         Fp.Polarity = Cathode;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "families/kits/twoterminal/TwoTerminalRow.h"
 
 namespace tessaly {
@@ -35,7 +36,7 @@ bool TGeneratorController_MoldedComponents::FillGeneratorFromPackage(TMessageMan
     } else if (SameText(Type, "D")) {
         Fp.CompSubType = eMoldedDiode;
     } else {
-        Row.Refuse("Field \"PackageType\" is \"" + Type + "\". It must be C, I or D");
+        Row.Refuse("Field \"PackageType\" is " + QuotedValue(Type) + ". It must be C, I or D");
         return false;
     }
 
@@ -43,7 +44,7 @@ bool TGeneratorController_MoldedComponents::FillGeneratorFromPackage(TMessageMan
     std::string Pin;
     Row.Text("PolarityPin", Pin);
     if (!Pin.empty() && Pin != "1" && Pin != "2") {
-        Row.Refuse("Field \"PolarityPin\" is \"" + Pin + "\". It must be blank, 1 or 2");
+        Row.Refuse("Field \"PolarityPin\" is " + QuotedValue(Pin) + ". It must be blank, 1 or 2");
         return false;
     }
     if (Pin.empty() && Fp.CompSubType == eMoldedDiode) {

@@ -2,6 +2,7 @@
 
 #include "batch/controllers/FamilyColumns.h"
 #include "core/FamilyConventions.h"
+#include "core/base/TextUtil.h"
 #include "families/kits/quad/JLeadColumns.h"
 
 namespace tessaly {
@@ -34,7 +35,7 @@ bool TGeneratorController_PLCCsq::FillGeneratorFromPackage(TMessageManager* AMes
                            eNotReadWhenReplaced);
     Row.Read(Pkg, {"Amax", "A1min", "PinCountD", "PinCountE", "Pitch", "DensityLevel"});
     if (!ReadPin1Code(Row, Fp.Pin1, {cPin1_Side, cPin1_Centre}, ePin1Match_AnyCase)) {
-        Row.Refuse("Field \"Pin1\" is \"" + Fp.Pin1 + "\". It must be S or C");
+        Row.Refuse("Field \"Pin1\" is " + QuotedValue(Fp.Pin1) + ". It must be S or C");
         return false;
     }
 

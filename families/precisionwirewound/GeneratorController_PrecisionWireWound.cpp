@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/base/TextUtil.h"
 #include "families/kits/twoterminal/TwoTerminalRow.h"
 
 namespace tessaly {
@@ -25,7 +26,7 @@ bool TGeneratorController_PrecisionWireWound::FillGeneratorFromPackage(TMessageM
     std::string Pin;
     Row.Text("PolarityPin", Pin);
     if (!Pin.empty() && Pin != "1" && Pin != "2") {
-        Row.Refuse("Field \"PolarityPin\" is \"" + Pin + "\". It must be blank, 1 or 2");
+        Row.Refuse("Field \"PolarityPin\" is " + QuotedValue(Pin) + ". It must be blank, 1 or 2");
         return false;
     }
     Fp.Polarity = Pin;

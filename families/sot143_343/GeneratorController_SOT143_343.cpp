@@ -6,14 +6,15 @@
 
 #include "core/base/ListNumbers.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
 namespace {
 
 std::string InvalidPinNumber(const std::string& Item, const char* Field, std::string_view Accepted) {
-    return "Invalid pin number \"" + Item + "\" in field \"" + Field + "\": " + std::string(Accepted) +
-           " is accepted";
+    return "Invalid pin number " + QuotedValue(Item) + " in field \"" + Field +
+           "\": " + std::string(Accepted) + " is accepted";
 }
 
 // A pin number as a list writes it, in decimal or hexadecimal.
@@ -63,8 +64,8 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
     } else if (SameText(PackageType, "343")) {
         Pkg.CompSubType = eSOT143_343SubType_SOT343;
     } else {
-        Row.Error("Unknown package type \"" + PackageType +
-                  "\" in field \"PackageType\": 143 or 343 is accepted");
+        Row.Error("Unknown package type " + QuotedValue(PackageType) +
+                  " in field \"PackageType\": 143 or 343 is accepted");
         return false;
     }
 
@@ -81,8 +82,8 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
     } else {
         Fp.CalculateSecondaryPitch = true;
         if (Row.Exists("Pitch1"))
-            Row.Warning("Field \"Pitch1\" is \"" + std::string(*APackage.FindValue("Pitch1")) +
-                            "\", no length: the secondary pitch is Pitch less PitchOffset",
+            Row.Warning("Field \"Pitch1\" is " + QuotedValue(*APackage.FindValue("Pitch1")) +
+                            ", no length: the secondary pitch is Pitch less PitchOffset",
                         cMessageID_InvalidField);
         Row.Read(Pkg, "PitchOffset");
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "families/kits/dualrow/SOTLeadVariants.h"
 
 namespace tessaly {
@@ -66,8 +67,8 @@ bool TGeneratorController_SOT23::FillGeneratorFromPackage(TMessageManager* AMess
         Fp.CalculateRoundOff = true;
         // The pitch is divided by the grid.
         if (Row.Read(Pkg, "RoundOff") && !(Pkg.RoundOff > 0))
-            Row.Refuse("Invalid quantity \"" + std::string(*APackage.FindValue("RoundOff")) +
-                       "\" in field \"RoundOff\"");
+            Row.Refuse("Invalid quantity " + QuotedValue(*APackage.FindValue("RoundOff")) +
+                       " in field \"RoundOff\"");
     }
     return Row.Passed() && Result;
 }

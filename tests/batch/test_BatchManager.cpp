@@ -24,6 +24,7 @@
 #include "core/Definitions_BaseTypes.h"
 #include "core/FootprintOutput.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "core/host/HostUtil.h"
 #include "families/FamilyRegistry.h"
 #include "host/files/FileSystem.h"
@@ -437,6 +438,53 @@ TEST_F(BatchManagerTest, BadRowsAreReportedAndTheOthersGoThrough) {
     ASSERT_FALSE(Missing.empty());
     EXPECT_EQ(Missing[0], "Package #   1 (A): Error: Field \"Hmin\" not found");
     EXPECT_FALSE(fs::exists(Out() + "nocolumn.PcbLib"));
+}
+
+// Catches a value echoed whole in its message: a 20,000-character pitch made an error line of
+// 20,000 characters (and a 52 MB one of 52 MB).
+TEST_F(BatchManagerTest, ALongValueIsQuotedInPartWithItsLength) {
+    const std::string Pitch = std::string(20000, '1') + "x";
+    const std::string File = List("parts.csv", cSoicHeader + Row("Long", "Acme", "Lib", Pitch));
+    Run({File});
+    EXPECT_EQ(Details(File),
+              (std::vector<std::string>{"Package #   1 (Long): Error: Invalid quantity \"" +
+                                        std::string(cQuotedValueLength, '1') +
+                                        "\u2026\" (20001 characters) in Real field \"Pitch\": "
+                                        "expected a length in millimetres, such as 7 or 1.27"}));
+}
+
+// Catches lists whose names differ only in letter case taken for one: one library of both lists'
+// rows, named after one of them, and one list's messages and counts under the other's name. So
+// with libraries named by a column.
+TEST_F(BatchManagerTest, ListsAndLibrariesWhoseNamesDifferOnlyInCaseStayApart) {
+    // Named alike in both name columns, so that either naming method names the footprints so.
+    const auto Named = [](const std::string& AName, const std::string& ALibrary,
+                          const std::string& APitch = "1.27") {
+        return Row(AName, "Acme", ALibrary, APitch, "MPC," + AName);
+    };
+    const std::string Lower =
+        List("soic.csv", cSoicHeader + Named("Low", "Lib") + Named("LowBad", "Lib", "1.2x"));
+    const std::string Upper =
+        List("SOIC.csv", cSoicHeader + Named("Up", "LIB") + Named("UpBad", "LIB", "x") + Named("Up2", "LIB"));
+    Run({Upper, Lower});
+    EXPECT_EQ(GroupNames(), (std::vector<std::string>{Out() + "SOIC.PcbLib", Out() + "soic.PcbLib"}));
+    EXPECT_EQ(ComponentNames(Out() + "soic.PcbLib"), (std::vector<std::string>{"Low"}));
+    EXPECT_EQ(ComponentNames(Out() + "SOIC.PcbLib"), (std::vector<std::string>{"Up", "Up2"}));
+    const auto Invalid = [](const std::string& ALabel, const std::string& AValue) {
+        return ALabel + ": Error: Invalid quantity \"" + AValue +
+               "\" in Real field \"Pitch\": expected a length in millimetres, such as 7 or 1.27";
+    };
+    EXPECT_EQ(Details(Lower), (std::vector<std::string>{Invalid("Package #   2 (LowBad)", "1.2x")}));
+    EXPECT_EQ(Details(Upper), (std::vector<std::string>{Invalid("Package #   2 (UpBad)", "x")}));
+    for (const std::string& File : {Lower, Upper}) {
+        ASSERT_NE(FileRow(File), nullptr) << File;
+        EXPECT_EQ(FileRow(File)->ErrorCount, 1) << File;
+    }
+
+    Run({Lower, Upper}, eNamingMethod_LibName_QuenrowCode);
+    EXPECT_EQ(GroupNames(), (std::vector<std::string>{Out() + "LIB.PcbLib", Out() + "Lib.PcbLib"}));
+    EXPECT_EQ(ComponentNames(Out() + "LIB.PcbLib"), (std::vector<std::string>{"Up", "Up2"}));
+    EXPECT_EQ(ComponentNames(Out() + "Lib.PcbLib"), (std::vector<std::string>{"Low"}));
 }
 
 // A row of a family's example list (the first unless Index says) with some values changed, named
@@ -1010,11 +1058,14 @@ TEST_F(BatchManagerTest, LongNamesAreSavedOrRefusedOnTheirRow) {
         EXPECT_EQ(ComponentNames(Out() + Longest + ".PcbLib"), std::vector<std::string>{Longest});
         const std::vector<std::string> Lines = Details(File);
         ASSERT_EQ(Lines.size(), 1u);
-        EXPECT_NE(Lines[0].find("Error: Invalid value \"" + TooLong +
-                                "\" in field \"FootprintName\": the name \"" + TooLong +
-                                ".PcbLib\" is 256 bytes long, and the file system takes names of at most "
-                                "255 bytes"),
-                  std::string::npos)
+        // The name quoted in part, as every value.
+        const std::string Part = TooLong.substr(0, cQuotedValueLength) + "\u2026\"";
+        EXPECT_NE(
+            Lines[0].find("Error: Invalid value \"" + Part +
+                          " (249 characters) in field \"FootprintName\": the name \"" + Part +
+                          " (256 characters) is 256 bytes long, and the file system takes names of at most "
+                          "255 bytes"),
+            std::string::npos)
             << Lines[0];
         EXPECT_EQ(FilesBelow(Out()), std::vector<std::string>{Longest + ".PcbLib"});
     }

@@ -11,19 +11,25 @@ namespace {
 
 std::unique_ptr<TPackage> Row(int32_t Number) { return std::make_unique<TPackage>(Number); }
 
-// Catches groups split by letter case, a group list in addition order instead of sorted, the
-// later spelling of a path replacing the first, and entries reordered or merged by name.
-TEST(PackageGroupListTest, PathsGroupIgnoringCaseSortedWithTheFirstSpelling) {
+// Catches paths that differ only in letter case put in one group (two lists' rows in one file), a
+// group list in addition order instead of sorted ignoring case, a spelling replaced by another, and
+// entries reordered or merged by name.
+TEST(PackageGroupListTest, PathsGroupByTheirExactSpellingSortedIgnoringCase) {
     TPackageGroupList Groups;
     Groups.AddPackageInfo("C:/Out/B.PcbLib", "FP1", "b.csv", "SOIC", Row(1));
     Groups.AddPackageInfo("C:/Out/a.PcbLib", "FP2", "a.csv", "QFN", Row(2));
-    Groups.AddPackageInfo("C:/OUT/A.PCBLIB", "FP2", "a.csv", "Chip Array", Row(3));
+    Groups.AddPackageInfo("C:/OUT/A.PCBLIB", "FP2", "A.csv", "QFN", Row(1));
+    Groups.AddPackageInfo("C:/Out/a.PcbLib", "FP2", "a.csv", "Chip Array", Row(3));
 
-    ASSERT_EQ(Groups.PackageGroupCount(), 2);
-    EXPECT_EQ(Groups.GetPackageGroupName(0), "C:/Out/a.PcbLib");
-    EXPECT_EQ(Groups.GetPackageGroupName(1), "C:/Out/B.PcbLib");
+    ASSERT_EQ(Groups.PackageGroupCount(), 3);
+    EXPECT_EQ(Groups.GetPackageGroupName(0), "C:/OUT/A.PCBLIB");
+    EXPECT_EQ(Groups.GetPackageGroupName(1), "C:/Out/a.PcbLib");
+    EXPECT_EQ(Groups.GetPackageGroupName(2), "C:/Out/B.PcbLib");
 
-    const TPackageGroup* A = Groups.GetPackageGroup(0);
+    const TPackageGroup* Upper = Groups.GetPackageGroup(0);
+    ASSERT_EQ(Upper->PackageInfoCount(), 1);
+    EXPECT_EQ(Upper->GetPackageInfo(0)->SourceFileName(), "A.csv");
+    const TPackageGroup* A = Groups.GetPackageGroup(1);
     ASSERT_NE(A, nullptr);
     ASSERT_EQ(A->PackageInfoCount(), 2);
     const TPackageInfo* First = A->GetPackageInfo(0);
@@ -36,7 +42,7 @@ TEST(PackageGroupListTest, PathsGroupIgnoringCaseSortedWithTheFirstSpelling) {
     EXPECT_EQ(Second->PackageType(), "Chip Array");
     EXPECT_EQ(Second->SourceFileName(), "a.csv");
     EXPECT_EQ(Second->Package()->PackageNumber(), 3);
-    EXPECT_EQ(Groups.GetPackageGroup(1)->GetPackageInfo(0)->Package()->PackageNumber(), 1);
+    EXPECT_EQ(Groups.GetPackageGroup(2)->GetPackageInfo(0)->Package()->PackageNumber(), 1);
 }
 
 // Catches an entry named after the list or family of the entry before it (their names are shared

@@ -339,16 +339,17 @@ TEST(PackageListFileCSV, EveryFailureHasItsCodeAndText) {
     }
 }
 
-// Catches values past the header's last field read without a word, the empty values a
+// Catches values past the header's last field read without a word, the empty or blank values a
 // spreadsheet writes at a row's end taken for more, and a long row counted wrong or its fields
 // shifted.
 TEST(PackageListFileCSV, ARowWithValuesPastItsHeaderIsNoted) {
     const struct {
         const char* Row;  // under the fields Name, Pitch, Note
-        size_t Values;    // the row's values up to its last non-empty one, when past the header
+        size_t Values;    // the row's values up to its last one not blank, when past the header
     } Cases[] = {
-        {"A,1,n", 0},   {"A,1,n,,,", 0},   {"A,1,n,\"\"", 0},    {"A,1", 0},
-        {"A,1,n,x", 4}, {"A,1,n,,x,,", 5}, {"A,1,n,\"x,y\"", 4}, {",,,,,,z", 7},
+        {"A,1,n", 0},   {"A,1,n,,,", 0},         {"A,1,n,\"\"", 0},    {"A,1", 0},
+        {"A,1,n,x", 4}, {"A,1,n,,x,,", 5},       {"A,1,n,\"x,y\"", 4}, {",,,,,,z", 7},
+        {"A,1,n, ", 0}, {"A,1,n,\t, ,\" \"", 0}, {"A,1,n, ,x, ", 5},
     };
     std::string Text = "SOIC\nName,Pitch,Note\n";
     for (const auto& Case : Cases) Text += std::string(Case.Row) + "\n";

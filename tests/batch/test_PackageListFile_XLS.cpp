@@ -279,13 +279,14 @@ TEST(PackageListFileXLS, TheChildsStreamIsCheckedAndBounded) {
 }
 
 // Catches a cell past the header's last named column read without a word, as a CSV row's value
-// past its header is noted, and cells that are no values (empty, or under a column without a name
-// inside the header) taken for such.
+// past its header is noted, and cells that are no values (empty or blank, or under a column without
+// a name inside the header) taken for such.
 TEST(PackageListFileXLS, ARowWithValuesPastItsHeaderIsNoted) {
     TSnapshot Sheet;
     Sheet.Sheet(6, 6).Cell(0, 0, "SOIC").Cell(1, 0, "Name").Cell(1, 2, "Pitch");
     Sheet.Cell(2, 0, "A").Cell(2, 1, "between").Cell(2, 2, "1.27").Cell(2, 3, "");  // within the header
-    Sheet.Cell(3, 0, "B").Cell(3, 2, "0.65").Cell(3, 4, "extra");                   // past it
+    Sheet.Cell(2, 4, " ").Cell(2, 5, "\t ");                                        // blanks past it
+    Sheet.Cell(3, 0, "B").Cell(3, 2, "0.65").Cell(3, 4, "extra").Cell(3, 5, " ");   // past it
     Sheet.Cell(5, 5, "far");                                                        // past it alone
     TPackageListFile_XLS File;
     TMessageManager Messages;

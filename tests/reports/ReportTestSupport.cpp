@@ -55,7 +55,7 @@ void FillSampleBatch(TBatchReport& Report) {
                             "Warning: Mapped to an existing footprint name \"SOIC8\"", eWarning_NameConflict);
     Report.AddPackageDetail(Soic, 2, "Package #   2 (SOIC8)",
                             "Error: Invalid value \"x\" for field \"Pitch\"", eError_InvalidField);
-    // The same file in other letter case shares the row and adds its counts.
+    // A name in other letter case is another file, with a row of its own.
     Report.AddInputFile("/data/lists/SOIC PARTS.csv", 0, 1, 0);
     Report.AddPackageDetail("/data/lists/SOIC PARTS.csv", 11, "Package #  11",
                             "Error: Field \"Pitch\" not found", eError_FieldNotFound);

@@ -47,8 +47,8 @@ protected:
 // The source tree's data folder (holding design-templates/report_html_default.xsl).
 std::string SourceDataFolder();
 
-// Three list files, one of them named twice in different letter case, with messages of several
-// kinds; one file that did not load and one without messages.
+// Four list files, two of them with names that differ only in letter case, with messages of
+// several kinds; one file that did not load and one without messages.
 void FillSampleBatch(TBatchReport& Report);
 
 // The report's date, time and elapsed-time texts, and its resource path, replaced by fixed ones.

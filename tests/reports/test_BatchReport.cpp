@@ -44,21 +44,33 @@ TEST(BatchReportMappingTest, MessagesMapToDetailTypes) {
         EXPECT_EQ(DetailTypeOfMessage(Case.Kind, Case.ID), Case.Expected) << Case.Kind << "/" << Case.ID;
 }
 
-// Catches counts replaced instead of added, a second row for a path in other letter case, a new
-// package for a label in other letter case, messages reordered, or details of unknown files kept.
-TEST_F(BatchReportTest, FilesAndPackagesCollectCaseInsensitively) {
+// Catches counts replaced instead of added, two files whose names differ only in letter case
+// merged into one row (their messages then stand under the wrong file), files out of their
+// case-blind order, a new package for a label in other letter case, messages reordered, or details
+// of unknown files kept.
+TEST_F(BatchReportTest, FilesCollectByTheirExactNamesAndPackagesIgnoringCase) {
     TBatchReport Report(cBatchReportTitle);
     testing::FillSampleBatch(Report);
     Report.AddPackageDetail("/not/listed.csv", 1, "Package #   1", "Error: dropped", eError_InvalidField);
+    Report.AddInputFile("/data/lists/Soic Parts.csv", 0, 1, 0);
 
     const auto& Files = Report.InputFiles();
-    ASSERT_EQ(Files.size(), 3u);
-    const TInputFileDetail& Soic = *Files.at("/DATA/LISTS/soic parts.CSV");
-    EXPECT_EQ(Files.find("/data/lists/SOIC PARTS.csv")->first, "/data/lists/Soic Parts.csv");
+    std::vector<std::string> Names;
+    for (const auto& File : Files) Names.push_back(File.first);
+    EXPECT_EQ(Names, (std::vector<std::string>{"/data/lists/Broken.xls", "/data/lists/qfn.CSV",
+                                               "/data/lists/SOIC PARTS.csv", "/data/lists/Soic Parts.csv"}));
+    EXPECT_EQ(Files.find("/DATA/LISTS/soic parts.CSV"), Files.end());
+    const TInputFileDetail& Upper = *Files.at("/data/lists/SOIC PARTS.csv");
+    EXPECT_EQ(Upper.ErrorCount, 1);
+    EXPECT_EQ(Upper.WarningCount, 0);
+    ASSERT_EQ(Upper.PackageDetails.size(), 1u);
+    EXPECT_EQ(Upper.PackageDetails.begin()->second.Messages,
+              (std::vector<std::string_view>{"Error: Field \"Pitch\" not found"}));
+    const TInputFileDetail& Soic = *Files.at("/data/lists/Soic Parts.csv");
     EXPECT_EQ(Soic.FatalErrorCount, 0);
     EXPECT_EQ(Soic.ErrorCount, 2);
     EXPECT_EQ(Soic.WarningCount, 1);
-    ASSERT_EQ(Soic.PackageDetails.size(), 2u);
+    ASSERT_EQ(Soic.PackageDetails.size(), 1u);
     const TPackageDetail& Package = Soic.PackageDetails.begin()->second;
     EXPECT_EQ(Package.DetailTypes, (std::vector<TDetailType>{eWarning_NameConflict, eError_InvalidField,
                                                              eComment_CalculationComment}));
@@ -137,17 +149,18 @@ TEST_F(BatchReportTest, HtmlReportShowsFilesAndMessages) {
     TBatchReport Report(cBatchReportTitle);
     testing::FillSampleBatch(Report);
     // The same message for another package: one row of the page.
-    Report.AddInputFile("/data/lists/Soic Parts.csv", 0, 1, 0);
-    Report.AddPackageDetail("/data/lists/Soic Parts.csv", 12, "Package #  12",
+    Report.AddInputFile("/data/lists/SOIC PARTS.csv", 0, 1, 0);
+    Report.AddPackageDetail("/data/lists/SOIC PARTS.csv", 12, "Package #  12",
                             "Error: Field \"Pitch\" not found", eError_FieldNotFound);
     const std::string Written = Report.WriteToFile(Folder.File("run/Tessaly - Batch Report.html"), false);
     ASSERT_EQ(Written, Folder.File("run/Tessaly - Batch Report.html"));
     const std::string Html = FileBytes(Written);
     for (const char* Expected :
-         {"<title>Tessaly Report</title>", "/data/lists/Soic Parts.csv", "/data/lists/qfn.CSV",
-          "Errors and Warnings for file \"/data/lists/Broken.xls\"", "Footprint name conflict",
-          "Package #   2 (SOIC8)", "Error: Field \"Pitch\" not found", "courtyard &amp; &lt;mask&gt;",
-          "width:13.3%; text-align:center", "Fatal Error: Unable to read the file"})
+         {"<title>Tessaly Report</title>", "/data/lists/Soic Parts.csv", "/data/lists/SOIC PARTS.csv",
+          "/data/lists/qfn.CSV", "Errors and Warnings for file \"/data/lists/Broken.xls\"",
+          "Footprint name conflict", "Package #   2 (SOIC8)", "Error: Field \"Pitch\" not found",
+          "courtyard &amp; &lt;mask&gt;", "width:13.3%; text-align:center",
+          "Fatal Error: Unable to read the file"})
         EXPECT_NE(Html.find(Expected), std::string::npos) << Expected;
     EXPECT_EQ(Html.find("<script"), std::string::npos);
     EXPECT_EQ(Html.find("http://"), std::string::npos);

@@ -462,5 +462,50 @@ TEST(BatchCommandProgram, WithoutFileNameNeedsADisplay) {
     EXPECT_FALSE(fs::exists(Folder.File("out")));
 }
 
+// Catches lists whose names differ only in letter case, both matched by a pattern, put into one
+// library named after one of them, and one list's errors printed and reported under the other's
+// name: each list makes its own library, and every line names the file its row came from.
+TEST_F(BatchFailureTest, ListsWhoseNamesDifferOnlyInCaseMakeALibraryEach) {
+    fs::create_directories(Folder.File("lists"));
+    const std::string Header = cSoicList.substr(0, cSoicList.find('\n', cSoicList.find('\n') + 1) + 1);
+    const auto Named = [](const std::string& AName, const std::string& ARow) {
+        return AName + ARow.substr(ARow.find(',')) + "\n";
+    };
+    WriteBytes(Folder.File("lists/soic.csv"), Header + Named("SO8LOW", Good) + Named("SO8LOWT", TurnedRound));
+    WriteBytes(Folder.File("lists/SOIC.csv"), Header + Named("SO8UP", Good));
+    const auto Result =
+        Host("FileName=" + Folder.File("lists/Soic.csv") + "|OutputFolder=" + Out, false, "0");
+    EXPECT_NE(Result.ExitCode, 0) << Result.Output;
+    std::vector<std::string> Libraries;
+    std::string Report;
+    for (const std::string& File : FilesBelow(Out))
+        if (File.ends_with(".html"))
+            Report = FileBytes(Out + "/" + File);
+        else
+            Libraries.push_back(File);
+    EXPECT_EQ(Libraries, (std::vector<std::string>{"SOIC.PcbLib", "soic.PcbLib"}));
+    // Each library holds its own list's footprint, and not the other's.
+    const std::string Lower = FileBytes(Out + "/soic.PcbLib");
+    const std::string Upper = FileBytes(Out + "/SOIC.PcbLib");
+    EXPECT_NE(Lower.find("SO8LOW"), std::string::npos);
+    EXPECT_EQ(Lower.find("SO8UP"), std::string::npos);
+    EXPECT_NE(Upper.find("SO8UP"), std::string::npos);
+    EXPECT_EQ(Upper.find("SO8LOW"), std::string::npos);
+    EXPECT_NE(Result.Output.find("[Error] " + Folder.File("lists/soic.csv") +
+                                 ", Package #2 (SO8LOWT): Invalid range"),
+              std::string::npos)
+        << Result.Output;
+    EXPECT_EQ(Result.Output.find(Folder.File("lists/SOIC.csv") + ", Package #2"), std::string::npos)
+        << Result.Output;
+    // The report lists both files, the error under the lower-case one's heading.
+    const size_t LowerSection =
+        Report.find("Errors and Warnings for file \"" + Folder.File("lists/soic.csv"));
+    ASSERT_NE(LowerSection, std::string::npos) << Report.substr(0, 3000);
+    EXPECT_EQ(Report.find("Errors and Warnings for file \"" + Folder.File("lists/SOIC.csv")),
+              std::string::npos);
+    EXPECT_NE(Report.find("SO8LOWT", LowerSection), std::string::npos);
+    EXPECT_NE(Report.find(Folder.File("lists/SOIC.csv")), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tessaly
