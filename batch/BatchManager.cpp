@@ -829,6 +829,9 @@ bool TBatchManager::GetFootprintName(TGeneratorController& AController, const TP
     }
     Generator.SetMessageManager(nullptr);
     if (Calculation.ErrorCount() + Calculation.FatalErrorCount() > 0) {
+        // A refused row gets its refusal alone: what the calculation warned of is of a footprint
+        // that is not made.
+        Calculation.RemoveWarningsAndCommentsFrom(0);
         for (int32_t I = 0; I < Calculation.MessageItemCount(); ++I) {
             const TMessageItem* Item = Calculation.GetMessageItem(I);
             // The stored text carries its prefix; the list adds it again.
@@ -1253,9 +1256,15 @@ bool TBatchManager::CreateFootprintForPackage(const HostRef<host::IPCB_Library>&
     // Only rows whose fill worked in pass 1 are in a group; its messages are the row's own.
     Controller->FillGeneratorFromPackage(&FMessageManager, *AInfo.Package());
     const bool Existed = static_cast<bool>(ALibrary->GetComponentByName(AInfo.FootprintName));
+    const int32_t Filled = FMessageManager.MessageItemCount();
+    const int32_t Errors = FMessageManager.ErrorCount() + FMessageManager.FatalErrorCount();
     const bool Written = Controller->CreateFootprintFromPackage(
         &FMessageManager, AInfo.FootprintName, ALibrary, *AInfo.Package(), FEnableSTEPModel, FModelFolder);
     if (TFootprintGenerator* Generator = Controller->Generator()) Generator->SetMessageManager(nullptr);
+    // A refused footprint gets its refusal alone: what its calculation and drawing warned of is of
+    // a footprint that is not made. What the fill said of the row's values stays.
+    if (!Written && FMessageManager.ErrorCount() + FMessageManager.FatalErrorCount() > Errors)
+        FMessageManager.RemoveWarningsAndCommentsFrom(Filled);
     return Written && !Existed;
 }
 

@@ -284,6 +284,19 @@ bool TValueChecks::DrillInPads(long double Drill, std::span<const TColumnLength>
     return false;
 }
 
+bool TValueChecks::PinListLeavesAPin() {
+    if (!FGenerator.PinListLeavesNoPin()) return true;
+    const TPinList List = *FGenerator.PinList();
+    std::string Given;
+    for (const std::string& Entry : FGenerator.FootprintDef()->AbsentPins())
+        Given += (Given.empty() ? "" : ",") + Entry;
+    const std::string Pin(List.Pin);
+    Refuse(Given, List.Column,
+           "it leaves out every " + Pin + " of the " + IntToStr(List.Pins) + "-" + Pin +
+               " package: a list that leaves at least one is accepted");
+    return false;
+}
+
 bool TValueChecks::DrawableSize(long double Value, std::string_view Field) {
     return Check(
         IsDrawableSize(Value), [&] { return LengthNumberText(Value); }, Field,

@@ -238,6 +238,9 @@ public:
     bool DrawableSize(long double Value, std::string_view Field);
     // A drill ("DrillSize") smaller than the largest positive pad size of Pads.
     bool DrillInPads(long double Drill, std::span<const TColumnLength> Pads);
+    // The generator's pin list (TFootprintGenerator::PinList) leaves a pin: one that leaves out
+    // every pin is refused, naming its column with the list as it was given.
+    bool PinListLeavesAPin();
 
 private:
     template <class TText, class TReason>

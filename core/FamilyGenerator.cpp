@@ -258,7 +258,8 @@ void TFamilyGeneratorBase::CompareListedPairs() {
 
 void TFamilyGeneratorBase::FinishChain() {
     const bool Placeable = CheckLengthsLeftUnplaceable();
-    const bool LandValid = CheckLandValues() && Placeable;
+    const bool PinsLeft = TValueChecks(*this).PinListLeavesAPin();
+    const bool LandValid = CheckLandValues() && Placeable && PinsLeft;
     FCalculationRefused = !LandValid || ImplausibleInput();
     FRefusedForImplausibleInputAlone = LandValid && ImplausibleInput();
     TakeReported(true);
@@ -390,7 +391,8 @@ bool TFamilyGeneratorBase::CheckLandsDespiteRefusal(const std::function<void()>&
 }
 
 void TFamilyGeneratorBase::RequireDrawableValues() {
-    const bool LandValid = CheckLandValues();
+    const bool PinsLeft = TValueChecks(*this).PinListLeavesAPin();
+    const bool LandValid = CheckLandValues() && PinsLeft;
     if (!FCheckingLands) TakeReported(false);
     if ((FCalculationRefused && !FCheckingLands) || !LandValid)
         throw EFootprintOutputError(FootprintNotDrawnText(Footprint(), "its values are invalid"));

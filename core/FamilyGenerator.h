@@ -520,8 +520,8 @@ protected:
     // refused and answer true: the chain runs on for its own checks. The pairs listed as compared
     // (PairReadings) are compared here (Range), wherever the chain goes next.
     bool StartChain(bool PackageValuesPassed);
-    // The end of a chain: the calculation is refused when the land values are, or the package
-    // values were implausible.
+    // The end of a chain: the calculation is refused when the land values are, the pin list
+    // leaves out every pin, or the package values were implausible.
     void FinishChain();
     // The chain reads the pair <X>min, <X>max at Min and Max (fields of the family's records) where
     // the order of its bounds changes what is drawn: one bound read on its own beside the pair's
@@ -536,7 +536,7 @@ protected:
     // gave below zero is still no size, and refused, naming it.
     TLengthRange Unordered(const long double& Min, const long double& Max);
     // Raises EFootprintOutputError, drawing nothing, when the last calculation was refused or the
-    // land values cannot be drawn now (the records may have changed since the chain ran).
+    // land values or pin list cannot be drawn now (the records may have changed since the chain ran).
     void RequireDrawableValues();
 
     // Each page's caption (CaptionPrefix, a blank, the table's caption; no blank without a prefix)

@@ -180,23 +180,30 @@ int32_t TFootprintGenerator::AbsentPadCount(int32_t APinCount) const {
     return Count;
 }
 
-void TFootprintGenerator::WarnAbsentPinsNamingNoPad(int32_t APinCount, std::string_view AColumn,
-                                                    std::string_view APin) {
+void TFootprintGenerator::WarnAbsentPinsNamingNoPad() {
     const std::vector<std::string>& Absent = FFootprintDef->AbsentPins();
     if (Absent.empty()) return;
+    const std::optional<TPinList> List = PinList();
+    if (!List) return;
+    const std::string Pin(List->Pin);
     std::vector<std::string> Names;
-    Names.reserve(static_cast<size_t>(std::max(APinCount, 0)));
-    for (int32_t Position = 1; Position <= APinCount; ++Position)
+    Names.reserve(static_cast<size_t>(std::max(List->Pins, 0)));
+    for (int32_t Position = 1; Position <= List->Pins; ++Position)
         Names.push_back(IntToStr(GetPinNumber(Position)));
     for (const std::string& Entry : Absent) {
         if (Entry.empty() || std::find(Names.begin(), Names.end(), Entry) != Names.end()) continue;
-        AddWarning(
-            TFieldText()
-                .Field(AColumn, TFieldsLead::eCapitalField, true)
-                .Words(": " + QuotedValue(Entry) + " names no " + std::string(APin) + " of the " +
-                       IntToStr(APinCount) + "-" + std::string(APin) + " package, so it leaves no pad out"),
-            cMessageID_CalculationProblem);
+        AddWarning(TFieldText()
+                       .Field(List->Column, TFieldsLead::eCapitalField, true)
+                       .Words(": " + QuotedValue(Entry) + " names no " + Pin + " of the " + IntToStr(List->Pins) +
+                              "-" + Pin + " package, so it leaves no pad out"),
+                   cMessageID_CalculationProblem);
     }
+}
+
+bool TFootprintGenerator::PinListLeavesNoPin() const {
+    if (FFootprintDef->AbsentPins().empty()) return false;
+    const std::optional<TPinList> List = PinList();
+    return List && List->Pins > 0 && AbsentPadCount(List->Pins) == List->Pins;
 }
 
 TNamedPads TFootprintGenerator::LeadsWithAbsentPins(int32_t ALeads, bool AThermalPad) const {

@@ -62,6 +62,15 @@ struct TNamedPads {
     int64_t Drawn() const { return Count() - LeftOut + Uncounted; }
 };
 
+// A package's pin list: the column that names the pins or leads the footprint leaves out
+// ("AbsentPins", "TrimmedPins"), what it calls one ("pin", "lead"), and how many positions it names
+// them among.
+struct TPinList {
+    int32_t Pins = 0;
+    std::string_view Column;
+    std::string_view Pin;
+};
+
 class TFootprintGenerator {
 public:
     // The family hands over its two records, freshly created. Then, in this order: the drawing
@@ -197,11 +206,16 @@ public:
     // or a page) name pads by their pin numbers as exact text ("05" names no pin 5). Of the pads of
     // positions 1..APinCount, each named by GetPinNumber, how many the list leaves out.
     int32_t AbsentPadCount(int32_t APinCount) const;
-    // Warns of each entry of the absent pins that names none of those pads and so counts for
-    // nothing, naming AColumn, the entry and the package's count of APin ("pin", "lead"). A
-    // calculation problem (code 13), so that the pages show it beside the drawing's own warnings;
-    // an empty entry (a trailing comma) says nothing.
-    void WarnAbsentPinsNamingNoPad(int32_t APinCount, std::string_view AColumn, std::string_view APin);
+    // The family's pin list, where it has one; none here. The drawing warns of its entries that
+    // name no pad, and the chain refuses it where it leaves out every pin.
+    virtual std::optional<TPinList> PinList() const { return std::nullopt; }
+    // Warns of each entry of the pin list that names none of its pads and so counts for nothing,
+    // naming its column, the entry and the package's count of pins ("pin", "lead"). A calculation
+    // problem (code 13), so that the pages show it beside the drawing's own warnings; an empty
+    // entry (a trailing comma) says nothing. Nothing without a pin list.
+    void WarnAbsentPinsNamingNoPad();
+    // The pin list leaves out every one of its pins: a footprint of none of them is no package's.
+    bool PinListLeavesNoPin() const;
 
     // Links the message list that calculation messages go to; null unlinks. Not owned.
     void SetMessageManager(TMessageManager* AMessageManager) { FMessageManager = AMessageManager; }

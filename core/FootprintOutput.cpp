@@ -156,6 +156,23 @@ std::optional<TFieldText> PadCountText(TFootprintGenerator& Generator, size_t Dr
     return TFieldText(Text).Columns(std::move(Columns));
 }
 
+// The columns that count a footprint's pads, as the row gave them: those its name counts them
+// by, else the family's pin counts, and its pin list where it leaves pins out.
+std::vector<std::string> PadCountColumns(TFootprintGenerator& Generator) {
+    std::vector<std::string> Columns;
+    std::string_view Absent;
+    if (const std::optional<TNamedPads> Named = Generator.NamedPads()) {
+        Columns = SplitColumns(Named->Columns);
+        Absent = Named->AbsentColumn;
+    } else if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator()) {
+        for (const std::string& Column : Family->FamilyColumns().All)
+            if (Column.starts_with("PinCount")) Columns.push_back(Column);
+    }
+    if (const std::optional<TPinList> List = Generator.PinList()) Absent = List->Column;
+    if (!Absent.empty() && !Generator.FootprintDef()->AbsentPins().empty()) Columns.emplace_back(Absent);
+    return ColumnsTheRowGave(Generator, std::move(Columns));
+}
+
 // The family wants a silkscreen outline and the drawing has one of no length, or none where the
 // calculation left it out for want of room.
 bool SilkscreenOutlineWithoutRoom(TFootprintGenerator& Generator, const TDrawnFaults& Faults) {
@@ -222,6 +239,9 @@ TLandColumns LandColumnsNamed(TFootprintGenerator& Generator, const TDrawnFaults
 void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
     const TDrawnFaults Faults = CheckDrawing(Generator, Component);
     const std::string& Name = Generator.FootprintDef()->Footprint;
+    // Whatever its values let through, a footprint without a pad is none.
+    if (Faults.Pads == 0)
+        throw EFootprintNotDrawnError(Name, TFieldText("it has no pad").Columns(PadCountColumns(Generator)));
     // A refusal names what the row gave to mend.
     if (Faults.Lands.Refusal) {
         const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();

@@ -942,6 +942,7 @@ TDrawnFaults FindDrawnFaults(const host::HostRef<host::IPCB_LibComponent>& Compo
     ReadDrawn(Component, CourtyardLayer, AssemblyLayer, CourtyardLayer.has_value(), Work);
     TDrawnFaults Faults;
     Faults.Lands = LandFaultsOf(Work);
+    Faults.Pads = Work.LandCount;
     Faults.NamedLands = Work.NamedCopper;
     Faults.SilkscreenOutline = !Work.Read.OutlineStroke            ? eSilkscreenOutline_None
                                : Work.Read.OutlineStrokeOfNoLength ? eSilkscreenOutline_Collapsed

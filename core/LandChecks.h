@@ -118,8 +118,9 @@ TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponen
 // courtyard drawn on CourtyardLayer, and, unless the lands refuse the footprint, the outlines' faults
 // beyond that courtyard, the assembly outline being what AssemblyLayer holds.
 //
-// Beside them, what the name and the silkscreen outline of the footprint are held to: how many of
-// its lands on copper carry a pin's name, and whether the top overlay holds an outline.
+// Beside them, what the name and the silkscreen outline of the footprint are held to: how many
+// pads it has, how many of its lands on copper carry a pin's name, and whether the top overlay
+// holds an outline.
 enum TDrawnSilkscreen {
     eSilkscreenOutline_None,       // no line, and no arc but whole circles (the pin-1 marks)
     eSilkscreenOutline_Collapsed,  // some of its lines or arcs have no length
@@ -128,6 +129,7 @@ enum TDrawnSilkscreen {
 struct TDrawnFaults {
     TLandFaults Lands;
     TOutlineFaults Outlines;
+    size_t Pads = 0;
     size_t NamedLands = 0;
     TDrawnSilkscreen SilkscreenOutline = eSilkscreenOutline_None;
 };

@@ -1,5 +1,6 @@
 #include "core/MessageManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tessaly {
@@ -81,6 +82,16 @@ void TMessageManager::InsertFatalError(std::string_view AMessage, int32_t AMessa
 
 void TMessageManager::InsertComment(std::string_view AMessage, int32_t AMessageID, int32_t AIndex) {
     Insert(eComment, AMessage, AMessageID, AIndex);
+}
+
+void TMessageManager::RemoveWarningsAndCommentsFrom(int32_t AFirst) {
+    if (AFirst < 0 || AFirst >= MessageItemCount()) return;
+    const auto Removed = std::stable_partition(
+        FMessageList.begin() + AFirst, FMessageList.end(),
+        [](const auto& Item) { return Item->MessageType() == eError || Item->MessageType() == eFatalError; });
+    FWarningCount -= static_cast<int32_t>(std::count_if(
+        Removed, FMessageList.end(), [](const auto& Item) { return Item->MessageType() == eWarning; }));
+    FMessageList.erase(Removed, FMessageList.end());
 }
 
 const TMessageItem* TMessageManager::GetMessageItem(int32_t AIndex) const {

@@ -61,6 +61,10 @@ public:
     void InsertFatalError(std::string_view AMessage, int32_t AMessageID, int32_t AIndex);
     void InsertComment(std::string_view AMessage, int32_t AMessageID, int32_t AIndex);
 
+    // Removes the warnings and comments from position AFirst on; the errors and fatal errors stay,
+    // in their order.
+    void RemoveWarningsAndCommentsFrom(int32_t AFirst);
+
     int32_t MessageItemCount() const { return static_cast<int32_t>(FMessageList.size()); }
     // Null when AIndex is negative or not below the count. The manager keeps ownership.
     const TMessageItem* GetMessageItem(int32_t AIndex) const;

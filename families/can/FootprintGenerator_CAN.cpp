@@ -445,6 +445,10 @@ void DrawBody(const TFootprintGenerator_CAN& Generator, const HostRef<host::IPCB
 
 }  // namespace
 
+std::optional<TPinList> TFootprintGenerator_CAN::PinList() const {
+    return TPinList{PackageDef()->PinCount, "AbsentPins", "pin"};
+}
+
 void TFootprintGenerator_CAN::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -456,7 +460,7 @@ void TFootprintGenerator_CAN::GenerateFootprintInPcbLibComponent(
     SetOriginY(OY);
     const TCanOutline Can{OX, OY, Fp.Dmax, Pkg.Alpha, TabHalfAngle(), Fp.Kref, HasTab()};
 
-    WarnAbsentPinsNamingNoPad(Pkg.PinCount, "AbsentPins", "pin");
+    WarnAbsentPinsNamingNoPad();
     const std::vector<TPoint2f> Pads = DrawLeadPads(*this, PcbComp, OX, OY);
     if (Fp.SilkscreenEnabled) DrawCanOutline(PcbComp, Can, eV6_TopOverlay, Fp.SilkscreenWidth);
     if (Fp.AssemblyEnabled) DrawCanOutline(PcbComp, Can, Fp.AssemblyLayer, Fp.AssemblyWidth);

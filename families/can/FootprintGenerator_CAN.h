@@ -30,6 +30,7 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    std::optional<TPinList> PinList() const override;
     // The tests of the upper body, the flange and the tab.
     std::vector<TChainTestText> ChainTests() const override;
     // The lands are sized by the drill (or X) and placed on the lead circle (or square); the

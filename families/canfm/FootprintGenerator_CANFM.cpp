@@ -517,6 +517,12 @@ void DrawBody(const TFootprintGenerator_CANFM& Generator, const HostRef<host::IP
 
 }  // namespace
 
+std::optional<TPinList> TFootprintGenerator_CANFM::PinList() const {
+    // The two-lead form has its two leads whatever the count says.
+    const int32_t Pins = FootprintDef()->PackageType == eCANFM_3PlusPin ? PackageDef()->PinCount : 2;
+    return TPinList{Pins, "AbsentPins", "pin"};
+}
+
 void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -531,8 +537,7 @@ void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
     // The tangent shared by the middle circle and the end circles.
     const TFlange F{OX, OY, Q, R, R3, std::acos(2 * (R - R3) / Q)};
 
-    // The two-lead form has its two leads whatever the count says.
-    WarnAbsentPinsNamingNoPad(Fp.PackageType == eCANFM_3PlusPin ? N : 2, "AbsentPins", "pin");
+    WarnAbsentPinsNamingNoPad();
     const std::vector<TPoint2f> Leads = DrawLeadPads(*this, PcbComp, F);
     // The mounting pads, numbered after the leads, always.
     CreateThroughHolePad(PcbComp, host::eRounded, OX - Q / 2, OY, Fp.P1ref, Fp.P1ref, 0, IntToStr(N + 1),

@@ -37,6 +37,7 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    std::optional<TPinList> PinList() const override;
     // The tests of the flange's radii and thickness.
     std::vector<TChainTestText> ChainTests() const override;
 

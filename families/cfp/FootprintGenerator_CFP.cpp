@@ -342,6 +342,10 @@ std::string TFootprintGenerator_CFP::GetModelParameters() {
 
 // ---- Drawing ----
 
+std::optional<TPinList> TFootprintGenerator_CFP::PinList() const {
+    return TPinList{FootprintDef()->Nref, "AbsentPins", "pin"};
+}
+
 void TFootprintGenerator_CFP::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -349,7 +353,7 @@ void TFootprintGenerator_CFP::GenerateFootprintInPcbLibComponent(
     const TCFPPackageDefinition& Pkg = *PackageDef();
     const TCFPFootprintDefinition& Fp = *FootprintDef();
     SetAbsentPinsText(Pkg.AbsentPins);
-    WarnAbsentPinsNamingNoPad(Fp.Nref, "AbsentPins", "pin");
+    WarnAbsentPinsNamingNoPad();
     // The dot beyond pad 1 comes after the outline's circle.
     DrawWithBody(Fp, BodyColumnsOf(Fp, {{"Amax", "A2max", "A1min"}, {"E1max"}, {"Dmax"}}),
                  Fp.ComponentBodyWidth, Fp.ComponentBodyLength, [&] {

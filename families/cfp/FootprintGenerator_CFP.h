@@ -68,6 +68,7 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    std::optional<TPinList> PinList() const override;
 
     std::vector<TPairReading> PairReadings() const override;
     // The formed lead span and length place the lands, or the body width that gives them, and the

@@ -304,6 +304,10 @@ void DrawBody(const TFootprintGenerator_DIP& Generator, const HostRef<host::IPCB
 
 }  // namespace
 
+std::optional<TPinList> TFootprintGenerator_DIP::PinList() const {
+    return TPinList{PackageDef()->PinCount, "AbsentPins", "pin"};
+}
+
 void TFootprintGenerator_DIP::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -317,7 +321,7 @@ void TFootprintGenerator_DIP::GenerateFootprintInPcbLibComponent(
     SetOriginX(OX);
     SetOriginY(OY);
 
-    WarnAbsentPinsNamingNoPad(Rows.N, "AbsentPins", "pin");
+    WarnAbsentPinsNamingNoPad();
     DrawPads(*this, PcbComp, Fp, Rows);
     if (Fp.SilkscreenEnabled)
         DrawSilkscreen(PcbComp, Fp, CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref), OX, PegLead);

@@ -30,6 +30,7 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    std::optional<TPinList> PinList() const override;
     // The round-lead test of a peg's drill and the body set within bent leads.
     std::vector<TChainTestText> ChainTests() const override;
     // The drill reads Bmax, and a peg's cmax, on their own; the outlines Dmax and Emax.

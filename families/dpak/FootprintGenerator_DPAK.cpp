@@ -611,6 +611,10 @@ void DrawCourtyard(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDPAKF
 
 }  // namespace
 
+std::optional<TPinList> TFootprintGenerator_DPAK::PinList() const {
+    return TPinList{FootprintDef()->Nref, "TrimmedPins", "lead"};
+}
+
 void TFootprintGenerator_DPAK::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -622,7 +626,7 @@ void TFootprintGenerator_DPAK::GenerateFootprintInPcbLibComponent(
     SetOriginX(OX);
     SetOriginY(OY);
     SetTrimmedPinsText(Fp.TrimmedPins);
-    WarnAbsentPinsNamingNoPad(Fp.Nref, "TrimmedPins", "lead");
+    WarnAbsentPinsNamingNoPad();
 
     DrawLeadAndTabPads(*this, PcbComp, OX, OY);
     if (Fp.SilkscreenEnabled) DrawSilkscreenBracket(PcbComp, Fp, OX, OY);

@@ -64,6 +64,7 @@ public:
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    std::optional<TPinList> PinList() const override;
     // Where the tab length comes from: L2, or L3 plus L4.
     std::vector<TChainTestText> ChainTests() const override;
     std::vector<TPairReading> PairReadings() const override;

@@ -460,6 +460,10 @@ void DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp, const TPCYFootpri
 
 }  // namespace
 
+std::optional<TPinList> TFootprintGenerator_PCY::PinList() const {
+    return TPinList{PackageDef()->PinCount, "AbsentPins", "pin"};
+}
+
 void TFootprintGenerator_PCY::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -470,7 +474,7 @@ void TFootprintGenerator_PCY::GenerateFootprintInPcbLibComponent(
     SetOriginX(B.OX);
     SetOriginY(B.OY);
 
-    WarnAbsentPinsNamingNoPad(Pkg.PinCount, "AbsentPins", "pin");
+    WarnAbsentPinsNamingNoPad();
     const std::vector<TLead> Leads = DrawPads(*this, PcbComp, B);
     if (Fp.SilkscreenEnabled) {
         DrawSilkscreenFlat(PcbComp, Fp, B);

@@ -34,6 +34,7 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    std::optional<TPinList> PinList() const override;
     // The tests of the lead's drill, the body's diameter and the heights.
     std::vector<TChainTestText> ChainTests() const override;
     // The pads are sized by the drill (or X, Y) and placed along the column or its arc; the

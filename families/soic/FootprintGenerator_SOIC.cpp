@@ -438,6 +438,10 @@ void DrawAssemblyOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const 
 
 }  // namespace
 
+std::optional<TPinList> TFootprintGenerator_SOIC::PinList() const {
+    return TPinList{FootprintDef()->Nref, "AbsentPins", "pin"};
+}
+
 void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -452,7 +456,7 @@ void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
     SetOriginX(OX);
     SetOriginY(OY);
 
-    WarnAbsentPinsNamingNoPad(N, "AbsentPins", "pin");
+    WarnAbsentPinsNamingNoPad();
     DrawRowPads(*this, PcbComp, Fp);
     GenerateThermalPad(PcbComp, N + 1, false, false);
     const int32_t Pin1 = GetPin1Location(N);

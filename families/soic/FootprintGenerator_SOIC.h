@@ -60,6 +60,7 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    std::optional<TPinList> PinList() const override;
 
     // A thermal pad of no size, that the name still counts.
     std::vector<TChainTestText> ChainTests() const override;

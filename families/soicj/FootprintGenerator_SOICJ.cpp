@@ -325,6 +325,10 @@ std::string TFootprintGenerator_SOICJ::GetModelParameters() {
 
 // ---- Drawing ----
 
+std::optional<TPinList> TFootprintGenerator_SOICJ::PinList() const {
+    return TPinList{FootprintDef()->Nref, "AbsentPins", "pin"};
+}
+
 void TFootprintGenerator_SOICJ::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -332,7 +336,7 @@ void TFootprintGenerator_SOICJ::GenerateFootprintInPcbLibComponent(
     const TSOICJPackageDefinition& Pkg = *PackageDef();
     const TSOICJFootprintDefinition& Fp = *FootprintDef();
     SetAbsentPinsText(Pkg.AbsentPins);
-    WarnAbsentPinsNamingNoPad(Fp.Nref, "AbsentPins", "pin");
+    WarnAbsentPinsNamingNoPad();
     // The dot beyond pad 1 comes first; small beside a narrow body.
     DrawWithBody(Fp, BodyColumnsOf(Fp, {{"Amax", "A1min"}, {"E1max"}, {"Dmax"}}), Fp.ComponentBodyWidth,
                  Fp.ComponentBodyLength, [&] {

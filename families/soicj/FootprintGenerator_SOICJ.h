@@ -60,6 +60,7 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    std::optional<TPinList> PinList() const override;
 
     std::vector<TPairReading> PairReadings() const override;
     // The lead span places the lands, with the lead length or the mid span E2 by the route taken.

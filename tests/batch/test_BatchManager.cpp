@@ -593,6 +593,98 @@ TEST_F(BatchManagerTest, ImpossibleRowsAreRefusedNamingTheirColumns) {
     EXPECT_GE(Manager->Summary().ErrorCount, static_cast<int32_t>(Cases.size()));
 }
 
+// The list of the pins 1 to Count: "1,2,3".
+std::string PinsUpTo(int Count) {
+    std::string Pins;
+    for (int Pin = 1; Pin <= Count; ++Pin) Pins += (Pin > 1 ? "," : "") + std::to_string(Pin);
+    return Pins;
+}
+
+// A list of one row, the first of a family's example list with Values changed, named Name.
+std::string ExampleList(const std::string& Family, const std::map<std::string, std::string>& Values,
+                        const std::string& Name, int32_t Index = 0) {
+    std::vector<std::string> Header;
+    const std::string Row = ExampleRow(Family, Values, Name, Header, Index);
+    const std::string Example = FileBytes(cSource + "/examples/csv/" + Family + ".csv");
+    std::string Text = Example.substr(0, Example.find('\n') + 1);
+    for (const std::string& Column : Header) Text += Column + ",";
+    Text.back() = '\n';
+    return Text + Row;
+}
+
+// Catches a pin list that leaves out every pin of its package written as a footprint without a
+// pad (or with a tab or mounting holes alone) and no word: every family that reads a pin list
+// refuses the row naming the list and alone saying so, and writes no footprint; a list that leaves
+// one pin writes its footprint.
+TEST_F(BatchManagerTest, APinListThatLeavesNoPinIsRefusedNamingIt) {
+    struct TCase {
+        std::string Family;
+        int Pins;  // of its first example row
+        std::string Column = "AbsentPins";
+        std::string Pin = "pin";
+    };
+    const std::vector<TCase> Cases = {
+        {"soic", 8},   {"sop", 14},
+        {"soicj", 20}, {"cfp", 10},
+        {"son", 6},    {"pson", 8},
+        {"dip", 8},    {"sip", 6},
+        {"zip", 16},   {"fm", 3},
+        {"can", 3},    {"canfm", 2},
+        {"pcy", 3},    {"dpak", 3, "TrimmedPins", "lead"},
+    };
+    std::vector<std::string> Files;
+    for (const TCase& Case : Cases) {
+        Files.push_back(List(Case.Family + ".csv",
+                             ExampleList(Case.Family, {{Case.Column, PinsUpTo(Case.Pins)}}, "None")));
+        Files.push_back(List(Case.Family + "-one.csv",
+                             ExampleList(Case.Family, {{Case.Column, PinsUpTo(Case.Pins - 1)}}, "One")));
+    }
+    Run(Files);
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Family);
+        const std::string Count = std::to_string(Case.Pins);
+        EXPECT_EQ(Details(Folder.File(Case.Family + ".csv")),
+                  std::vector<std::string>{
+                      "Package #   1 (None): Error: Invalid quantity " + PinsUpTo(Case.Pins) + " in field " +
+                      Case.Column + ": it leaves out every " + Case.Pin + " of the " + Count + "-" +
+                      Case.Pin + " package: a list that leaves at least one is accepted"});
+        EXPECT_FALSE(fs::exists(Out() + Case.Family + ".PcbLib"));
+        EXPECT_EQ(ComponentNames(Out() + Case.Family + "-one.PcbLib"), std::vector<std::string>{"One"});
+    }
+    EXPECT_EQ(Manager->Summary().ErrorCount, static_cast<int32_t>(Cases.size()));
+}
+
+// Catches a refused row told more than why it was refused: the warnings of the calculation of a
+// footprint that is not made (trimmed pads) on its row, and counted among the packages a grouped
+// warning is about. QFP's third example row with Dmax -1, named (refused as it is made) and not
+// (refused as its name is calculated), between two rows made with the warning.
+TEST_F(BatchManagerTest, ARefusedRowGetsItsRefusalAlone) {
+    std::vector<std::string> Header;
+    const std::string Rows = ExampleRow("qfp", {}, "MadeA", Header, 2) +
+                             ExampleRow("qfp", {{"Dmax", "-1"}}, "Refused", Header, 2) +
+                             ExampleRow("qfp", {}, "MadeB", Header, 2) +
+                             ExampleRow("qfp", {{"Dmax", "-1"}}, "", Header, 2);
+    std::string Text = "QFP\n";
+    for (const std::string& Column : Header) Text += Column + ",";
+    Text.back() = '\n';
+    const std::string File = List("qfp.csv", Text + Rows);
+    Run({File});
+    const std::string Trimmed = "Warning: Pads are trimmed to prevent from extending under body";
+    const std::string Refusal = "Error: Invalid quantity -1 in field Dmax: a length cannot be negative";
+    EXPECT_EQ(Details(File), (std::vector<std::string>{
+                                 "Package #   1 (MadeA): " + Trimmed, "Package #   2 (Refused): " + Refusal,
+                                 "Package #   3 (MadeB): " + Trimmed, "Package #   4 (): " + Refusal}));
+    std::vector<std::string> Lines;
+    WriteBatchMessageLines(Manager->Summary().Messages,
+                           [&](const TBatchMessageLine& Line) { Lines.push_back(Line.Text); });
+    EXPECT_EQ(Lines, (std::vector<std::string>{
+                         File + ", 2 packages (Package #1 (MadeA), Package #3 (MadeB)): " + Trimmed.substr(9),
+                         File + ", Package #2 (Refused): " + Refusal.substr(7),
+                         File + ", Package #4: " + Refusal.substr(7),
+                     }));
+    EXPECT_EQ(ComponentNames(Out() + "qfp.PcbLib"), (std::vector<std::string>{"MadeA", "MadeB"}));
+}
+
 // Catches lands past the courtyard refusing a footprint that can be soldered, and a warning that
 // names one land of several: a chip array's lands at a pitch wider than its body, and a pitch in
 // mils read as millimetres, are written, each warned once with its lands.

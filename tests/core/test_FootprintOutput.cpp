@@ -157,9 +157,11 @@ public:
     }
     void GenerateFootprintInPcbLibComponent(const HostRef<host::IPCB_LibComponent>& PcbComp) override {
         RequireDrawableValues();
-        HostRef<host::IPCB_Pad> Pad;
-        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, 3, 0, 0.6L, 0.4L, 0, "1", 0, Pad);
-        GenerateThermalPad(PcbComp, 2, false, false);
+        if (!NoPads) {
+            HostRef<host::IPCB_Pad> Pad;
+            CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, 3, 0, 0.6L, 0.4L, 0, "1", 0, Pad);
+            GenerateThermalPad(PcbComp, 2, false, false);
+        }
         if (TellThermal) WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", false);
         for (const auto& [X1, Y1, X2, Y2] : Silkscreen)
             CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, 0.2L);
@@ -182,6 +184,7 @@ public:
     }
     bool TellThermal = false;
     bool LeftOutForRoom = false;
+    bool NoPads = false;  // the drawing leaves every pad out
     std::optional<TNamedPads> Named;
     std::vector<std::array<long double, 4>> Silkscreen;
     TMessageManager Messages;
@@ -565,6 +568,27 @@ TEST_F(FootprintOutputTest, PadsOtherThanTheNameCountsAreWarned) {
         SCOPED_TRACE(Case.Name);
         EXPECT_EQ(Warnings(Case), Said);
     }
+}
+
+// Catches a footprint of no pad at all written, whatever its values let through: refused, naming
+// the columns that count its pads and its pin list, and nothing of it left in the library.
+TEST_F(FootprintOutputTest, AFootprintWithoutAPadIsNotWritten) {
+    const std::string Path = MakeLibraryFile("nopad.PcbLib", {"KEPT"});
+    TBodyGenerator Generator;
+    Generator.NoPads = true;
+    Generator.Named =
+        TNamedPads{.Leads = 2, .LeftOut = 2, .AbsentColumn = "AbsentPins", .Columns = "PinCount"};
+    Generator.FootprintDef()->AbsentPins() = {"1", "2"};
+    Generator.SetFootprint("NOPAD");
+    Generator.CalculateEverything();
+    try {
+        GenerateFootprintInExistingPcbLib(Generator, Path);
+        ADD_FAILURE() << "written";
+    } catch (const EFootprintNotDrawnError& Error) {
+        EXPECT_EQ(std::string(Error.what()),
+                  "The footprint \"NOPAD\" was not drawn: it has no pad (columns PinCount, AbsentPins)");
+    }
+    EXPECT_EQ(ComponentNames(Server->GetPCBLibraryByPath(Path)), std::vector<std::string>{"KEPT"});
 }
 
 // Catches a footprint written without the silkscreen outline its calculation left out for want of

@@ -71,6 +71,28 @@ TEST(MessageManager, InsertOnlyWithinZeroToCount) {
     EXPECT_EQ(Manager.FatalErrorCount(), 1);
 }
 
+// Catches a removal that takes an error, one before the position, or leaves the warning count as
+// it was.
+TEST(MessageManager, RemovingWarningsAndCommentsKeepsTheErrors) {
+    TMessageManager Manager;
+    Manager.AddWarning("before", 3);
+    Manager.AddWarning("trimmed", 14);
+    Manager.AddError("refused", 0);
+    Manager.AddComment("noted", 14);
+    Manager.AddFatalError("fatal", 11);
+    Manager.AddWarning("drawn", 13);
+    Manager.RemoveWarningsAndCommentsFrom(1);
+    ASSERT_EQ(Manager.MessageItemCount(), 3);
+    EXPECT_EQ(Manager.GetMessageItem(0)->MessageStr(), "Warning: before");
+    EXPECT_EQ(Manager.GetMessageItem(1)->MessageStr(), "Error: refused");
+    EXPECT_EQ(Manager.GetMessageItem(2)->MessageStr(), "Fatal Error: fatal");
+    EXPECT_EQ(Manager.WarningCount(), 1);
+    EXPECT_EQ(Manager.ErrorCount(), 1);
+    EXPECT_EQ(Manager.FatalErrorCount(), 1);
+    Manager.RemoveWarningsAndCommentsFrom(3);  // past the last: nothing
+    EXPECT_EQ(Manager.MessageItemCount(), 3);
+}
+
 // Catches out-of-range reads returning an item (or crashing) instead of null.
 TEST(MessageManager, GetMessageItemOutsideIsNull) {
     TMessageManager Manager;

@@ -48,6 +48,7 @@
 #include "ui/XPLabels.h"
 #include "ui/XPPanels.h"
 #include "ui/XPTabs.h"
+#include "ui/XPTreeList.h"
 #include "ui/XPWizard.h"
 
 namespace tessaly {
@@ -1409,6 +1410,52 @@ TEST_F(WizardFamilyPagesTest, PinListEntriesNamingNoPinAreTold) {
         ASSERT_GT(Client->Messages()->Lines().size(), Before);
         EXPECT_TRUE(Client->Messages()->Lines()[Before].MessageText.starts_with(Case.Finish))
             << Client->Messages()->Lines()[Before].MessageText;
+    }
+}
+
+// Catches a pin list that leaves out every pin drawn as a footprint with no lead on the pages: the
+// flat pack's "Absent Pins" naming all ten pins, and every lead of the DPAK's table trimmed, are
+// refused under the preview naming the field as the page shows it, and Finish writes nothing.
+TEST_F(WizardFamilyPagesTest, APinListThatLeavesNoPinIsRefusedOnThePages) {
+    const struct {
+        const char* Family;
+        const char* Refusal;
+    } Cases[] = {
+        {"CFP",
+         "Invalid quantity 1,2,3,4,5,6,7,8,9,10 in field \"Absent Pins\": it leaves out every pin of the "
+         "10-pin package: a list that leaves at least one is accepted"},
+        {"DPAK",
+         "Invalid quantity 1,2,3 in field \"Trimmed Pins\": it leaves out every lead of the 3-lead package: "
+         "a "
+         "list that leaves at least one is accepted"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Family);
+        const std::string Target = Folder.File(std::string("nopin-") + Case.Family);
+        TForm_Tessaly Form(Target, false, true);
+        ASSERT_NE(test::OpenFamily(Form, Case.Family), nullptr);
+        TFamilyPage* Page = ShownPage(Form);
+        ASSERT_NE(Page, nullptr);
+        if (auto* Edit = Page->findChild<TXPEdit*>("ecAbsentPins"))
+            test::TypeInto(Edit, "1,2,3,4,5,6,7,8,9,10");
+        if (auto* Pins = Page->findChild<TXPTreeList*>("TreeList_PinOptions")) {
+            ASSERT_EQ(Pins->Count(), 3);
+            for (int Row = 0; Row < Pins->Count(); ++Row) {
+                // A click flips a lead: those trimmed already stay so.
+                if (Pins->Items(Row)->Strings(1) == "True") continue;
+                Pins->SetFocusedNode(Pins->Items(Row));
+                Pins->OnClick(Pins);
+            }
+        }
+        EXPECT_EQ(PreviewReasons(*Page), QStringList{QString::fromStdString(Case.Refusal)});
+        // Next may hold the page: Finish is pressed wherever the wizard stands.
+        for (int32_t Shown = -1; Shown != Form.Flow().ActivePage() &&
+                                 Form.Flow().IsGeneratorPage(Form.Flow().ActivePage() + 1);) {
+            Shown = Form.Flow().ActivePage();
+            Form.Wizard()->GoForward();
+        }
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        EXPECT_FALSE(Form.Flow().FootprintWritten());
     }
 }
 

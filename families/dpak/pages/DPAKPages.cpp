@@ -32,6 +32,7 @@ TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
     TTreeListColumn* Trimmed = TreeList_PinOptions->CreateColumn("Pin is trimmed", 100, ckCheck);
     Trimmed->SetReadOnly(true);  // a click on the row flips it
     TreeList_PinOptions->setGeometry(16, 272, 220, 130);
+    CaptionValue("TrimmedPins", TreeList_PinOptions, "Trimmed Pins");
     TreeList_PinOptions->OnCustomDrawCell = [this](QObject*, TTreeListCellDraw& Cell) {
         if (Cell.Node == TreeList_PinOptions->GetFocusedNode()) {
             Cell.Color = clBlue;

@@ -470,6 +470,10 @@ void DrawAssemblyOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const 
 
 }  // namespace
 
+std::optional<TPinList> TDualNoLeadGenerator::PinList() const {
+    return TPinList{FootprintDef()->PinCount, "AbsentPins", "pin"};
+}
+
 void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -484,7 +488,7 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     SetOriginX(OX);
     SetOriginY(OY);
 
-    WarnAbsentPinsNamingNoPad(N, "AbsentPins", "pin");
+    WarnAbsentPinsNamingNoPad();
     DrawRowPads(*this, PcbComp, Fp);
     constexpr bool UseDefinitionSettings = true;
     GenerateThermalPad(PcbComp, N + 1, false, UseDefinitionSettings);

@@ -43,6 +43,7 @@ public:
     std::optional<TNamedPads> NamedPads() const override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    std::optional<TPinList> PinList() const override;
     // Besides the pitch and terminal widths, the columns that size and place the pads (the body, the
     // terminals and the thermal land given) for an overlap; the body and the outer land span for the
     // courtyard, the largest body and the outlines' own columns for the silkscreen.

@@ -260,6 +260,9 @@ public:
     std::vector<std::string> BodyColumns() const override {
         return WithColumns(FHeightColumns, FStandoffColumns);
     }
+    std::optional<TPinList> PinList() const override {
+        return TPinList{this->PackageDef()->PinCount, "AbsentPins", "pin"};
+    }
 
 protected:
     // The pad of every pin that is not absent, in pin order (pin 1 square), each grown into the
@@ -268,7 +271,7 @@ protected:
                          TRect2f& Second) {
         const TPackage& Pkg = *this->PackageDef();
         const TFootprint& Fp = *this->FootprintDef();
-        this->WarnAbsentPinsNamingNoPad(Pkg.PinCount, "AbsentPins", "pin");
+        this->WarnAbsentPinsNamingNoPad();
         for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
             if (this->IsAbsentPin(Pin)) continue;
             const long double X = PinX(Pin), Y = -(Pin - 1) * Pkg.Pitch;
