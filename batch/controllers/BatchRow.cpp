@@ -1,5 +1,6 @@
 #include "batch/controllers/BatchRow.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/FamilyChecks.h"
@@ -66,20 +67,59 @@ void TBatchRow::NeededBecauseGiven(std::string_view Given, std::string_view Also
     Refuse(Givens + " given, so " + JoinedNames(Names) + (Names.size() == 1 ? " is" : " are") + " needed", 1);
 }
 
-void TBatchRow::NeitherGiven(std::string_view Column, std::span<const std::string_view> InItsPlace,
-                             TStandIns How) {
+bool TBatchRow::Given(const TStandIn& AStandIn) const {
+    for (std::string_view Column : AStandIn.Columns)
+        if (!Column.empty() && !Exists(Column)) return false;
+    return true;
+}
+
+bool TBatchRow::AnyGiven(std::span<const TStandIn> StandIns) const {
+    return std::any_of(StandIns.begin(), StandIns.end(),
+                       [&](const TStandIn& StandIn) { return Given(StandIn); });
+}
+
+void TBatchRow::NeitherGiven(std::string_view Column, std::span<const TStandIn> StandIns) {
     if (TPackageColumnWatcher* Watcher = FPackage.ColumnWatcher()) Watcher->ColumnsNeeded({}, {&Column, 1});
+    // What each group lacks; a group that lacks more than another, all of that among it, asks more of
+    // the user for nothing.
+    std::vector<std::vector<std::string>> Lacking;
+    for (const TStandIn& StandIn : StandIns) {
+        std::vector<std::string>& Names = Lacking.emplace_back();
+        for (std::string_view Name : StandIn.Columns)
+            if (!Name.empty() && !Exists(Name)) Names.emplace_back(Name);
+    }
+    const auto Includes = [](const std::vector<std::string>& Larger,
+                             const std::vector<std::string>& Smaller) {
+        return std::all_of(Smaller.begin(), Smaller.end(), [&](const std::string& Name) {
+            return std::find(Larger.begin(), Larger.end(), Name) != Larger.end();
+        });
+    };
+    std::vector<const std::vector<std::string>*> Named;
+    for (size_t I = 0; I < Lacking.size(); ++I) {
+        bool Needless = Lacking[I].empty();
+        for (size_t J = 0; J < Lacking.size() && !Needless; ++J)
+            Needless = J != I && !Lacking[J].empty() && Includes(Lacking[I], Lacking[J]) &&
+                       (Lacking[I].size() > Lacking[J].size() || J < I);
+        if (!Needless) Named.push_back(&Lacking[I]);
+    }
     TFieldText Text;
     Text.Field(Column, TFieldsLead::eCapitalField, true);
-    if (How == eStandInAnyOne || InItsPlace.size() == 1) {
-        for (size_t I = 0; I < InItsPlace.size(); ++I)
-            Text.Words(I + 1 == InItsPlace.size() ? " or " : ", ")
-                .Field(InItsPlace[I], TFieldsLead::eNone, true);
-    } else {
-        Text.Words(" or ").Fields(std::vector<std::string>(InItsPlace.begin(), InItsPlace.end()),
-                                  TFieldsLead::eField, TFieldsJoin::eAnd, true);
+    for (size_t I = 0; I < Named.size(); ++I) {
+        Text.Words(I + 1 == Named.size() ? " or " : ", ");
+        if (Named[I]->size() == 1)
+            Text.Field(Named[I]->front(), TFieldsLead::eNone, true);
+        else
+            Text.Fields(*Named[I], TFieldsLead::eField, TFieldsJoin::eAnd, true);
     }
     Refuse(Text.Words(" must be given").Text(), 1);
+}
+
+void TBatchRow::NeitherGiven(std::string_view Column, std::initializer_list<std::string_view> InItsPlace) {
+    TStandIn StandIn;
+    if (InItsPlace.size() > StandIn.Columns.size())
+        throw std::logic_error("More columns than a stand-in holds");
+    std::copy(InItsPlace.begin(), InItsPlace.end(), StandIn.Columns.begin());
+    NeitherGiven(Column, std::span(&StandIn, 1));
 }
 
 void TBatchRow::RefuseIllegalChoice(std::string_view Value, std::string_view Column,
@@ -184,6 +224,13 @@ bool ReadPinOrder(TBatchRow& Row, TFootprintDefinition& Footprint, int32_t APinC
     if (Footprint.SetPinOrder(PinOrder, APinCount, Message)) return true;
     Row.Error(Message, cMessageID_InvalidField);
     return false;
+}
+
+std::string BlankPinOrderText(int32_t APinCount) {
+    std::string Example;
+    for (int32_t Pin = 1; Pin <= APinCount; ++Pin) Example += (Pin > 1 ? "," : "") + IntToStr(Pin);
+    return "Field \"PinOrder\" is blank. It must be " + IntToStr(APinCount) + " pin numbers, such as " +
+           Example;
 }
 
 }  // namespace tessaly

@@ -59,6 +59,12 @@ const TStoredField<TRecord>* FindBatchColumn(const TStoredFieldTable<TRecord>& A
 // "mm", "whole number", "M, N or L" (a density level), "True or False", "text".
 std::string_view ColumnUnitOfType(TStoredType Type, bool DensityLevel = false);
 
+// Columns that together stand in for a column a row lacks: {"Amin", "Dmax"} for a standoff, which
+// the body's height less its length gives. An empty name ends them.
+struct TStandIn {
+    std::array<std::string_view, 4> Columns{};
+};
+
 class TBatchRow {
 public:
     // AMessageManager may be null: the row is read all the same, without messages.
@@ -140,18 +146,16 @@ public:
         friend class TBatchRow;
     };
     TColumnsGiven SplitGiven(std::span<const std::string_view> Columns) const;
-    // How the columns that could stand in for a missing one do it.
-    enum TStandIns {
-        eStandInTogether,  // all of them: "Field "Pitch" or fields "PitchD" and "PitchE" must be given"
-        eStandInAnyOne,    // each alone: "Field "Dmax", "Omax" or "D1max" must be given"
-    };
-    // Refuses the row for a column it lacks, and the columns that could stand in for it too (code
-    // 1): "Field "Amax" or "A2max" must be given".
-    void NeitherGiven(std::string_view Column, std::span<const std::string_view> InItsPlace,
-                      TStandIns How = eStandInTogether);
-    void NeitherGiven(std::string_view Column, std::initializer_list<std::string_view> InItsPlace) {
-        NeitherGiven(Column, std::span(InItsPlace.begin(), InItsPlace.size()));
-    }
+    // True when the row gives every column of AStandIn.
+    bool Given(const TStandIn& AStandIn) const;
+    bool AnyGiven(std::span<const TStandIn> StandIns) const;
+    // Refuses the row for a column it lacks, and each group of columns that could stand in for it
+    // too, each named by the columns of it the row lacks (code 1): "Field "L1min", "StandoffHeight"
+    // or fields "Amin" and "Dmax" must be given". A group that lacks every column another lacks,
+    // and more, is not named.
+    void NeitherGiven(std::string_view Column, std::span<const TStandIn> StandIns);
+    // The same for one group: "Field "Pitch" or fields "PitchD" and "PitchE" must be given".
+    void NeitherGiven(std::string_view Column, std::initializer_list<std::string_view> InItsPlace);
     // Refuses the row for a text that is none of Allowed (code 0): "Illegal value "L" in field "Pin1":
     // S2 or C1 is accepted".
     void RefuseIllegalChoice(std::string_view Value, std::string_view Column,
@@ -469,6 +473,10 @@ void SwitchOnCalculation(TFootprintDefinition& Footprint);
 // A non-empty "PinOrder" of the row as the footprint's pin order for APinCount pins. False, with
 // the reason as an error (code 0), when the list does not fit: the row then stops at once.
 bool ReadPinOrder(TBatchRow& Row, TFootprintDefinition& Footprint, int32_t APinCount);
+
+// The refusal of a blank "PinOrder" where a family needs one, with what it takes: "Field "PinOrder"
+// is blank. It must be 3 pin numbers, such as 1,2,3".
+std::string BlankPinOrderText(int32_t APinCount);
 
 // ---- Template definitions ----
 

@@ -30,7 +30,7 @@ bool TGeneratorController_CANFM::FillGeneratorFromPackage(TMessageManager* AMess
     const bool Circle = Known && Fp.PackageType == eCANFM_3PlusPin;
     const bool TwoLeads = Known && Fp.PackageType == eCANFM_2Pin;
     // The flange's ends and middle: each from its length or its radius, either given.
-    static constexpr std::string_view cEndRadius[] = {"R3max"}, cMiddleRadius[] = {"Rmax"};
+    static constexpr TStandIn cEndRadius[] = {{{"R3max"}}, {{"R3"}}}, cMiddleRadius[] = {{{"Rmax"}}, {{"R"}}};
     ReadColumns(Row, Pkg,
                 {{"Amax", !Row.Exists("MaxHeight")},
                  {"A1max", true},
@@ -38,12 +38,12 @@ bool TGeneratorController_CANFM::FillGeneratorFromPackage(TMessageManager* AMess
                  {"Cmin", Circle && !Row.Exists("C")},
                  {"Cmax", Circle && !Row.Exists("C")},
                  {"Dmin", false},
-                 {"Dmax", !Row.AnyExists({"R3max", "R3"}), false, {}, {}, cEndRadius},
+                 {"Dmax", true, false, {}, {}, cEndRadius},
                  {"D1min", false},
                  {"D1max", true},
                  {"Alpha", Circle},
                  {"Emin", false},
-                 {"Emax", !Row.AnyExists({"R", "Rmax"}), false, {}, {}, cMiddleRadius},
+                 {"Emax", true, false, {}, {}, cMiddleRadius},
                  {"Rmin", false},
                  {"Rmax", false},
                  {"R3min", false},

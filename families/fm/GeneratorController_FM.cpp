@@ -1,5 +1,6 @@
 #include "families/fm/GeneratorController_FM.h"
 
+#include <span>
 #include <vector>
 
 #include "core/base/NumberText.h"
@@ -69,19 +70,16 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
     // below the body (L1min, L1max), or, on two rows, from the second row's distance to the hole and
     // the hole's to the tab's end (O2min and Qmin with the body's length; O2max and Qmax). Without
     // any, the row is refused once, naming the leads' column and what could stand in for it.
-    const bool BodyLength = Row.Exists("Dmax") || Row.AllExist({"D1max", "L2max"});
-    const bool StandoffFromHole = Dual && Row.AllExist({"O2min", "Qmin"}) && BodyLength;
-    const bool HeightFromSecondRow = Dual && Row.AllExist({"O2max", "Qmax"});
-    const bool StandoffMissing =
-        Standing && !Row.Exists("StandoffHeight") && !Row.Exists("L1min") && !StandoffFromHole;
-    const bool HeightMissing =
-        Standing && !Row.Exists("MaxHeight") && !Row.Exists("L1max") && !HeightFromSecondRow;
-    std::vector<std::string_view> StandoffInItsPlace, HeightInItsPlace;
-    if (Dual) {
-        StandoffInItsPlace = ColumnsNotGiven(Row, {"O2min", "Qmin"});
-        if (!BodyLength) StandoffInItsPlace.push_back("Dmax");
-        HeightInItsPlace = ColumnsNotGiven(Row, {"O2max", "Qmax"});
-    }
+    static constexpr TStandIn cStandoff[] = {{{"StandoffHeight"}}};
+    static constexpr TStandIn cStandoffOfTwoRows[] = {
+        {{"StandoffHeight"}}, {{"O2min", "Qmin", "Dmax"}}, {{"O2min", "Qmin", "D1max", "L2max"}}};
+    static constexpr TStandIn cHeight[] = {{{"MaxHeight"}}};
+    static constexpr TStandIn cHeightOfTwoRows[] = {{{"MaxHeight"}}, {{"O2max", "Qmax"}}};
+    // The body's share of a standing package's height: its length, or the hole's height over the
+    // tab, or the body without the tab and the tab.
+    static constexpr TStandIn cBodyHeight[] = {{{"MaxHeight"}}, {{"Omax", "Qmax"}}, {{"D1max", "L2max"}}};
+    static constexpr TStandIn cBodyHeightOfTwoRows[] = {
+        {{"MaxHeight"}}, {{"O2max", "Qmax"}}, {{"Omax", "Qmax"}}, {{"D1max", "L2max"}}};
     const bool HoleMeasured = !WideTab && Row.AnyExists({"Pmax", "Pmin"});
     const bool SecondRowHeights = Standing && Dual;
     const bool FirstRowPlaced = Row.AnyExists({"C", "N2min", "N2max", "Y2min", "Y2max", "Nmin", "Nmax"});
@@ -101,12 +99,14 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
     // else for a flat package's height.
     const bool HmaxAnyway = !Row.Exists("C") || (Standing && !Row.AllExist({"A", "R1"}));
 
-    // A standing package's height comes from its body too: Dmax, Omax with Qmax, or D1max with L2max.
+    // The body's length gives the tab's where the row gives no tab; otherwise a standing package's
+    // height needs it, or what stands in for it.
     const bool DmaxRequired = !TabGiven && !(Standing && Row.AllExist({"A", "R1"}) &&
                                              (Row.Exists("MaxHeight") || Dual || HeightFromHole));
-    const bool BodyHeightMissing = Standing && !Row.Exists("MaxHeight") && !HeightFromSecondRow &&
-                                   !Row.Exists("Dmax") && !HeightFromHole &&
-                                   !Row.AllExist({"D1max", "L2max"}) && !DmaxRequired;
+    using TStandIns = std::span<const TStandIn>;
+    const TStandIns DmaxStandIns = DmaxRequired || !Standing ? TStandIns{}
+                                   : Dual                    ? TStandIns(cBodyHeightOfTwoRows)
+                                                             : TStandIns(cBodyHeight);
 
     Pkg.L1maxGiven = Row.Exists("L1max");
     ReadColumns(
@@ -114,12 +114,12 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
         {{"Emin", false},
          {"Emax", !Row.AllExist({"B", "R2"})},
          {"Dmin", !TabGiven},
-         {"Dmax", DmaxRequired},
+         {"Dmax", DmaxRequired || Standing, false, {}, {}, DmaxStandIns},
          {"D1min", !TabGiven},
-         {"D1max", !TabGiven && !(Standing &&
-                                  (Row.Exists("MaxHeight") || Dual || Row.Exists("Dmax") || HeightFromHole))},
-         {"L1min", StandoffMissing, false, {}, {}, StandoffInItsPlace},
-         {"L1max", HeightMissing, false, {}, {}, HeightInItsPlace},
+         // The tab is the body's length less this one's, whatever else the row gives.
+         {"D1max", !TabGiven},
+         {"L1min", Standing, false, {}, {}, Dual ? TStandIns(cStandoffOfTwoRows) : TStandIns(cStandoff)},
+         {"L1max", Standing, false, {}, {}, Dual ? TStandIns(cHeightOfTwoRows) : TStandIns(cHeight)},
          {"L2min", TabNeeded, true},
          {"L2max", TabNeeded},
          {"Pmin", !HoleDistance.empty(), true, HoleDistance},
@@ -169,15 +169,6 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
          {"PinCount", true},
          {"Pitch", true},
          {"Pitch1", true}});
-
-    if (BodyHeightMissing) {
-        // Named with Dmax: the column missing of each pair the row gives the other of.
-        std::vector<std::string_view> InItsPlace;
-        for (const auto& [First, Second] : {std::pair{"Omax", "Qmax"}, std::pair{"D1max", "L2max"}})
-            if (Row.Exists(First) != Row.Exists(Second))
-                InItsPlace.push_back(Row.Exists(First) ? Second : First);
-        Row.NeitherGiven("Dmax", InItsPlace, TBatchRow::eStandInAnyOne);
-    }
 
     Generator.AdoptPackageValues();
 

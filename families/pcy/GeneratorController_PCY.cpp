@@ -23,8 +23,8 @@ bool TGeneratorController_PCY::FillGeneratorFromPackage(TMessageManager* AMessag
 
     // A rectangular lead's drill needs both its sizes; a given drill needs neither.
     const bool LeadSized = Row.Exists("cmax") && !Row.Exists("DrillSize");
-    // The body's diameter, or twice its radius.
-    static constexpr std::string_view cBodyRadius[] = {"Smax"};
+    // The body's diameter, given as a land value, or twice its radius.
+    static constexpr TStandIn cBodyRadius[] = {{{"D"}}, {{"Smax"}}};
     ReadColumns(Row, Pkg,
                 {{"Amax", !Row.Exists("MaxHeight")},
                  {"Bmin", LeadSized},
@@ -38,7 +38,7 @@ bool TGeneratorController_PCY::FillGeneratorFromPackage(TMessageManager* AMessag
                  {"rmin", false, !Row.Exists("r")},
                  {"rmax", false},
                  {"Dmin", false},
-                 {"Dmax", !Row.AnyExists({"D", "Smax"}), false, {}, {}, cBodyRadius},
+                 {"Dmax", true, false, {}, {}, cBodyRadius},
                  {"Smin", false},
                  {"Smax", false},
                  {"Emin", false},

@@ -1,7 +1,5 @@
 #include "families/sip/GeneratorController_SIP.h"
 
-#include <vector>
-
 #include "families/kits/throughhole/ThroughHoleColumns.h"
 
 namespace tessaly {
@@ -24,29 +22,19 @@ bool TGeneratorController_SIP::FillGeneratorFromPackage(TMessageManager* AMessag
     Pkg.L1maxGiven = Row.Exists("L1max");
     const bool PadsGiven = Row.AllExist({"X", "Y"});
     const bool RowPlaced = Row.AnyExists({"C", "Nmin", "Nmax"});
-    // The standoff from the leads below the body, or from the body's height less its length; the
+    // The standoff from the leads below the body, given, or the body's height less its length; the
     // height given, or the body's length over the leads.
-    const std::vector<std::string_view> StandoffInItsPlace = ColumnsNotGiven(Row, {"Amin", "Dmax"});
-    const std::vector<std::string_view> HeightInItsPlace = ColumnsNotGiven(Row, {"Dmax", "L1max"});
+    static constexpr TStandIn cStandoff[] = {{{"StandoffHeight"}}, {{"Amin", "Dmax"}}};
+    static constexpr TStandIn cHeight[] = {{{"MaxHeight"}}, {{"Dmax", "L1max"}}};
     ReadColumns(Row, Pkg,
                 {{"Emin", false},
                  {"Emax", !Row.AllExist({"R2", "B"})},
                  {"Dmin", false},
                  {"Dmax", false},
-                 {"L1min",
-                  !(Row.Exists("StandoffHeight") || Row.AllExist({"Amin", "Dmax"})),
-                  false,
-                  {},
-                  {},
-                  StandoffInItsPlace},
+                 {"L1min", true, false, {}, {}, cStandoff},
                  {"L1max", false},
                  {"Amin", false},
-                 {"Amax",
-                  !(Row.Exists("MaxHeight") || Row.AllExist({"Dmax", "L1max"})),
-                  false,
-                  {},
-                  {},
-                  HeightInItsPlace},
+                 {"Amax", true, false, {}, {}, cHeight},
                  {"Bmin", !PadsGiven, true},
                  {"Bmax", !PadsGiven},
                  {"B1min", false, true},

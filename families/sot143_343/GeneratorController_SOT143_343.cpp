@@ -92,7 +92,7 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
     std::string PinOrderText;
     Row.Text("PinOrder", PinOrderText);
     if (PinOrderText.empty()) {
-        Row.Error("Field \"PinOrder\" is blank");
+        Row.Error(BlankPinOrderText(cSOT143_343PinCount));
         return false;
     }
     FPinOrder = SplitCommaList(Trim(PinOrderText));

@@ -1002,8 +1002,16 @@ TEST_F(RegisteredFamiliesTest, RefusalsSayWhyAndNameTheColumnAtFault) {
          {"PinCount"},
          "in Integer field \"PinCount\": expected a whole number"},
         {"CAN-FM", 1, {{"PinCount", "1000000"}}, {"PinCount"}, ": a whole number from 2 to 1000 is accepted"},
-        {"CAN-FM", 1, {{"Dmax", ""}}, {"Dmax", "R3max"}, "Field \"Dmax\" or \"R3max\" must be given"},
-        {"CAN-FM", 1, {{"Emax", ""}}, {"Emax", "Rmax"}, "Field \"Emax\" or \"Rmax\" must be given"},
+        {"CAN-FM",
+         1,
+         {{"Dmax", ""}},
+         {"Dmax", "R3max", "R3"},
+         "Field \"Dmax\", \"R3max\" or \"R3\" must be given"},
+        {"CAN-FM",
+         1,
+         {{"Emax", ""}},
+         {"Emax", "Rmax", "R"},
+         "Field \"Emax\", \"Rmax\" or \"R\" must be given"},
         {"BGA", 1, {{"Pitch", "abc"}}, {"Pitch"}, "\"abc\" in Real field \"Pitch\": expected a length"},
         {"BGA",
          1,
@@ -1021,7 +1029,11 @@ TEST_F(RegisteredFamiliesTest, RefusalsSayWhyAndNameTheColumnAtFault) {
          {{"H3min", " 1.0 "}},
          {"H3min"},
          "Q1min and H3min are given, so Q2min and Q2max are needed"},
-        {"FM", 4, {{"L1min", ""}}, {"L1min"}, "Field \"L1min\" or \"O2min\" must be given"},
+        {"FM",
+         4,
+         {{"L1min", ""}},
+         {"L1min"},
+         "Field \"L1min\", \"StandoffHeight\" or \"O2min\" must be given"},
         {"SOT143_343", 1, {{"PackageType", "abc"}}, {"PackageType"}, ": 143 or 343 is accepted"},
         {"QFP",
          1,
@@ -1180,6 +1192,71 @@ TEST(FamilyDescriptorsTest, EachFamilyHasItsKeyRowAndGenerator) {
         EXPECT_EQ(typeid(*Generator), typeid(*Controller->Generator())) << Keys[Row];
     }
     EXPECT_EQ(FindFamily("soic"), nullptr);
+}
+
+// Catches a refusal whose reason is not true of the reader: a "must be given" that leaves out a
+// column the row would be made with (SIP's standoff given alone), one that names a column that
+// would not do, an emptied column that fails the row under other columns' names, and a blank pin
+// order that does not say what it takes. Each row is refused with exactly its error, or made.
+TEST_F(RegisteredFamiliesTest, EveryReasonIsTrueOfTheReader) {
+    ASSERT_TRUE(Library);
+    const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    struct TReasonCase {
+        const char* PackageType;
+        size_t Row;  // of the family's example list, from 1
+        std::map<std::string, std::string> Change;
+        std::string Error;  // the row's one error; empty: the row is made
+    };
+    const std::vector<TReasonCase> Cases = {
+        {"SIP", 1, {{"L1min", ""}}, "Field \"L1min\", \"StandoffHeight\" or \"Amin\" must be given"},
+        {"SIP", 1, {{"L1min", ""}, {"StandoffHeight", "0.5"}}, ""},
+        {"SIP", 1, {{"L1min", ""}, {"Amin", "5.6"}}, ""},
+        {"SIP", 1, {{"Amax", ""}, {"Dmax", ""}}, "Field \"Amax\", \"MaxHeight\" or \"Dmax\" must be given"},
+        {"SIP", 1, {{"Amax", ""}, {"Dmax", ""}, {"MaxHeight", "6.1"}}, ""},
+        {"FM", 1, {{"L1min", ""}}, "Field \"L1min\" or \"StandoffHeight\" must be given"},
+        {"FM", 1, {{"L1min", ""}, {"StandoffHeight", "12.7"}}, ""},
+        {"FM", 4, {{"L1max", ""}}, "Field \"L1max\", \"MaxHeight\" or \"O2max\" must be given"},
+        {"FM", 4, {{"L1max", ""}, {"O2max", "9"}}, ""},
+        {"FM", 4, {{"L1min", ""}, {"O2min", "12"}}, ""},
+        // The tab is the body's length less D1's: D1max is needed however the height is found.
+        {"FM",
+         1,
+         {{"D1max", ""}},
+         "Invalid quantity \"\" in Real field \"D1max\": expected a length in millimetres, such as 7 or "
+         "1.27"},
+        {"FM",
+         4,
+         {{"D1max", ""}},
+         "Invalid quantity \"\" in Real field \"D1max\": expected a length in millimetres, such as 7 or "
+         "1.27"},
+        {"FM", 1, {{"D1max", ""}, {"L2", "6.45"}}, ""},
+        {"CAN-FM", 1, {{"Dmax", ""}, {"R3", "4.5"}}, ""},
+        {"CAN-FM", 1, {{"Dmax", ""}, {"R3max", "4.5"}}, ""},
+        {"PCY", 1, {{"Dmax", ""}}, "Field \"Dmax\", \"D\" or \"Smax\" must be given"},
+        {"PCY", 1, {{"Dmax", ""}, {"D", "5"}}, ""},
+        {"SOT143_343",
+         1,
+         {{"PinOrder", ""}},
+         "Field \"PinOrder\" is blank. It must be 4 pin numbers, such as 1,2,3,4"},
+        {"SOT23",
+         1,
+         {{"PinOrder", ""}},
+         "Field \"PinOrder\" is blank. It must be 3 pin numbers, such as 1,2,3"},
+    };
+    for (const TReasonCase& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.PackageType) + " row " + IntToStr(Case.Row) +
+                     ::testing::PrintToString(Case.Change));
+        const TExampleList& List = Lists.at(Case.PackageType);
+        ASSERT_LE(Case.Row, List.size());
+        TMessageManager Messages;
+        const bool Made = Write(Case.PackageType, *With(*List[Case.Row - 1], Case.Change), Messages);
+        std::vector<std::string> Errors;
+        for (const std::string& Text : test::MessageTexts(Messages))
+            if (Text.starts_with("Error: ")) Errors.push_back(Text);
+        EXPECT_EQ(Made, Case.Error.empty());
+        EXPECT_EQ(Errors, Case.Error.empty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>{"Error: " + Case.Error});
+    }
 }
 
 }  // namespace

@@ -119,14 +119,14 @@ inline std::optional<int32_t> ReadSOTLeadCount(TBatchRow& Row, int32_t& LeadCoun
 
 // The 3-lead variant's pad designators (top left, bottom left, right) from the row's "PinOrder"
 // (required), with the pin-order rule and messages of every family. A blank order is WhenBlank,
-// or, without one, refused with "Field "PinOrder" is blank". False, with the error, when the row
-// must stop.
+// or, without one, refused with what it takes (BlankPinOrderText). False, with the error, when the
+// row must stop.
 inline bool ReadThreeLeadPinOrder(TBatchRow& Row, std::array<int32_t, 3>& PinNumbers, const char* WhenBlank) {
     std::string PinOrder;
     Row.Text("PinOrder", PinOrder);
     if (Trim(PinOrder).empty()) {
         if (WhenBlank == nullptr) {
-            Row.Error("Field \"PinOrder\" is blank");
+            Row.Error(BlankPinOrderText(static_cast<int32_t>(PinNumbers.size())));
             return false;
         }
         PinOrder = WhenBlank;

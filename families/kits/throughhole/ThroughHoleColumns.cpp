@@ -30,12 +30,4 @@ std::string_view FirstGiven(const TBatchRow& Row, std::initializer_list<std::str
     return {};
 }
 
-std::vector<std::string_view> ColumnsNotGiven(const TBatchRow& Row,
-                                              std::initializer_list<std::string_view> Columns) {
-    std::vector<std::string_view> Missing;
-    for (std::string_view Column : Columns)
-        if (!Row.Exists(Column)) Missing.push_back(Column);
-    return Missing;
-}
-
 }  // namespace tessaly

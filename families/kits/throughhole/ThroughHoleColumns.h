@@ -30,15 +30,16 @@ namespace tessaly {
 // NeededFor: the column the row gives that makes this one needed (a column that sets the package's
 // kind among them), where that is the only reason; empty where the row needs it whatever it gives.
 // NeededAlsoFor: a second such column, where the two together make it needed (a flat package of
-// two rows). InItsPlace: the columns the row lacks that would make this one unneeded, where it
-// needs it only for want of them ("Dmax" for want of "Smax", "L1min" for want of "Amin" and "Dmax").
+// two rows). StandIns: the groups of columns that each make this one unneeded; a Required column
+// with them is needed only where the row gives none of them whole ("L1min" unless "StandoffHeight",
+// or "Amin" with "Dmax").
 struct TColumnRule {
     std::string_view Column;
     bool Required;
     bool WithNext = false;
     std::string_view NeededFor = {};
     std::string_view NeededAlsoFor = {};
-    std::span<const std::string_view> InItsPlace = {};
+    std::span<const TStandIn> StandIns = {};
 };
 
 // Each column in order into its field of Record, each read counted: a required column missing from
@@ -48,8 +49,8 @@ struct TColumnRule {
 // required anyway, it fails the row with why ("B1max is given, so B1min is needed", code 1); so
 // does a required column missing that the row needs only for another it gives (NeededFor). Those
 // are told last, one message for each column that needs some ("Pmin is given, so Pmax, Qmin and
-// Qmax are needed"), then each required column missing that others could stand in for (InItsPlace:
-// "Field "Dmax" or "Smax" must be given"). All are read even after one fails, so the report names
+// Qmax are needed"), then each required column missing that others could stand in for (StandIns:
+// "Field "Dmax", "D" or "Smax" must be given"). All are read even after one fails, so the report names
 // every bad column of the row.
 template <class TRecord>
 bool ReadColumns(TBatchRow& Row, TRecord& Record, std::initializer_list<TColumnRule> Rules) {
@@ -65,9 +66,9 @@ bool ReadColumns(TBatchRow& Row, TRecord& Record, std::initializer_list<TColumnR
     };
     std::vector<const TColumnRule*> Unreplaced;
     const auto ReadRule = [&](const TColumnRule& Rule) {
-        if (Rule.Required && !Rule.InItsPlace.empty() && !Row.Exists(Rule.Column)) {
+        if (Rule.Required && !Rule.StandIns.empty() && !Row.Exists(Rule.Column)) {
             Row.Read(Record, Rule.Column, false);
-            Unreplaced.push_back(&Rule);
+            if (!Row.AnyGiven(Rule.StandIns)) Unreplaced.push_back(&Rule);
             return;
         }
         if (Rule.NeededFor.empty() || !Rule.Required || Row.Exists(Rule.Column)) {
@@ -96,7 +97,7 @@ bool ReadColumns(TBatchRow& Row, TRecord& Record, std::initializer_list<TColumnR
         Result = false;
     }
     for (const TColumnRule* Rule : Unreplaced) {
-        Row.NeitherGiven(Rule->Column, Rule->InItsPlace);
+        Row.NeitherGiven(Rule->Column, Rule->StandIns);
         Result = false;
     }
     return Result;
@@ -125,9 +126,6 @@ bool AnyPositive(const TBatchRow& Row, std::initializer_list<std::string_view> C
 std::string_view FirstPositive(const TBatchRow& Row, std::initializer_list<std::string_view> Columns);
 // The first of Columns the row gives; empty when it gives none.
 std::string_view FirstGiven(const TBatchRow& Row, std::initializer_list<std::string_view> Columns);
-// Those of Columns the row does not give, in their order.
-std::vector<std::string_view> ColumnsNotGiven(const TBatchRow& Row,
-                                              std::initializer_list<std::string_view> Columns);
 
 // ---- The land values a row gives ----
 //

@@ -413,5 +413,40 @@ TEST(BatchRow, AGroupGivenInPartSaysWhatItNeeds) {
     }
 }
 
+// Catches a refusal for a missing column that names a group of stand-ins by columns the row
+// already gives, names a group that asks for more than another (or for the same) again, or leaves
+// a group out.
+TEST(BatchRow, AMissingColumnIsNamedWithWhatEachGroupStillLacks) {
+    static constexpr TStandIn cStandIns[] = {
+        {{"StandoffHeight"}}, {{"O2min", "Qmin", "Dmax"}}, {{"O2min", "Qmin", "D1max", "L2max"}}};
+    const struct {
+        std::map<std::string, std::string> Row;
+        std::string Message;
+    } Cases[] = {
+        {{},
+         "Field \"L1min\", \"StandoffHeight\", fields \"O2min\", \"Qmin\" and \"Dmax\" or fields \"O2min\", "
+         "\"Qmin\", \"D1max\" and \"L2max\" must be given"},
+        // Each group is named by what it lacks; one lacking all another lacks, and more, is not.
+        {{{"Qmin", "1"}, {"D1max", "1"}},
+         "Field \"L1min\", \"StandoffHeight\", fields \"O2min\" and \"Dmax\" or fields \"O2min\" and "
+         "\"L2max\" must be given"},
+        {{{"Qmin", "1"}, {"Dmax", "1"}}, "Field \"L1min\", \"StandoffHeight\" or \"O2min\" must be given"},
+        // Two groups lacking the same columns are named once.
+        {{{"Qmin", "1"}, {"Dmax", "1"}, {"D1max", "1"}, {"L2max", "1"}},
+         "Field \"L1min\", \"StandoffHeight\" or \"O2min\" must be given"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(::testing::PrintToString(Case.Row));
+        const TPackage Package = MakeRow(Case.Row);
+        TMessageManager Messages;
+        TBatchRow Row(Package, &Messages);
+        EXPECT_FALSE(Row.AnyGiven(cStandIns));
+        Row.NeitherGiven("L1min", cStandIns);
+        EXPECT_FALSE(Row.Passed());
+        EXPECT_EQ(test::MessageTexts(Messages, true),
+                  std::vector<std::string>{"Error: " + Case.Message + " (1)"});
+    }
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -68,8 +68,8 @@ TEST_F(CANFMControllerTest, FlangeSizesReplaceEachOther) {
                   "Error: Field \"Qmin\" not found (1)", "Error: Field \"Qmax\" not found (1)",
                   "Error: Field \"Smin\" not found (1)", "Error: Field \"Smax\" not found (1)",
                   "Error: Field \"Pitch\" not found (1)", "Error: Field \"AbsentPins\" not found (1)",
-                  "Error: Field \"Dmax\" or \"R3max\" must be given (1)",
-                  "Error: Field \"Emax\" or \"Rmax\" must be given (1)"}));
+                  "Error: Field \"Dmax\", \"R3max\" or \"R3\" must be given (1)",
+                  "Error: Field \"Emax\", \"Rmax\" or \"R\" must be given (1)"}));
     EXPECT_TRUE(Fill(ChangeRow(test::TO3Row(), {{"R", "13"}, {"R3", "4.5"}, {"P", "4"}, {"Q", "30"}},
                                {"Dmax", "Emax", "Pmin", "Pmax", "Qmin", "Qmax"})))
         << Texts()[0];

@@ -107,7 +107,9 @@ TEST_F(FMControllerTest, TabLengthAndBodyLengthsReplaceEachOther) {
         << Texts()[0];
     EXPECT_TRUE(Fp().L2refGiven);
     EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(), {{"L2", "6.45"}}, {"Dmin", "Dmax", "D1min", "D1max"})));
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Field \"Dmax\" or \"Omax\" must be given (1)"});
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>{"Error: Field \"Dmax\", \"MaxHeight\", \"Omax\" or fields \"D1max\" "
+                                       "and \"L2max\" must be given (1)"});
     Fill(ChangeRow(TO220VerticalRow(), {}, {"Dmax", "D1min"}));
     EXPECT_FALSE(Reported("Error: Field \"L2min\" not found (1)"));
     EXPECT_FALSE(Reported("Error: Field \"L2max\" not found (1)"));

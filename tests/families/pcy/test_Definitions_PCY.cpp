@@ -66,7 +66,7 @@ TEST_F(PCYControllerTest, WhatReplacesWhat) {
                            "Error: Field \"Amax\" not found (1)", "Error: Field \"Bmax\" not found (1)",
                            "Error: Field \"Emax\" not found (1)", "Error: Field \"Pitch\" not found (1)",
                            "Error: Field \"AbsentPins\" not found (1)",
-                           "Error: Field \"Dmax\" or \"Smax\" must be given (1)"}));
+                           "Error: Field \"Dmax\", \"D\" or \"Smax\" must be given (1)"}));
 }
 
 }  // namespace

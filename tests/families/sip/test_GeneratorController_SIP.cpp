@@ -56,8 +56,8 @@ TEST_F(SIPControllerTest, EveryMissingColumnIsNamed) {
             "Error: Field \"AbsentPins\" not found (1)", "Error: Field \"PinCount\" not found (1)",
             "Error: Field \"Pitch\" not found (1)", "Error: Field \"Pitch1\" not found (1)",
             "Error: B1min is given, so B1max is needed (1)", "Error: Pmax is given, so Pmin is needed (1)",
-            "Error: Field \"L1min\" or fields \"Amin\" and \"Dmax\" must be given (1)",
-            "Error: Field \"Amax\" or fields \"Dmax\" and \"L1max\" must be given (1)"}));
+            "Error: Field \"L1min\", \"StandoffHeight\" or fields \"Amin\" and \"Dmax\" must be given (1)",
+            "Error: Field \"Amax\", \"MaxHeight\" or fields \"Dmax\" and \"L1max\" must be given (1)"}));
 }
 
 struct TReplaceCase {

@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "Unknown package type \"sot143\" in field \"PackageType\": 143 or 343 is accepted"},
         TRefusedRowCase{"PackageType", "",
                         "Unknown package type \"\" in field \"PackageType\": 143 or 343 is accepted"},
-        TRefusedRowCase{"PinOrder", "", "Field \"PinOrder\" is blank"},
+        TRefusedRowCase{"PinOrder", "",
+                        "Field \"PinOrder\" is blank. It must be 4 pin numbers, such as 1,2,3,4"},
         TRefusedRowCase{"PinOrder", "1,2,3", "Field \"PinOrder\" requires 4 pin numbers"},
         TRefusedRowCase{"PinOrder", "1,2,3,4,5", "Field \"PinOrder\" requires 4 pin numbers"},
         TRefusedRowCase{

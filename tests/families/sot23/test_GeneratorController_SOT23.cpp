@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         TPinOrderCase{"Quoted", "\"2\", 3, 1", "", {2, 3, 1}},
         // range and uniqueness are not checked
         TPinOrderCase{"Unchecked", "2,3,4", "", {2, 3, 4}},
-        TPinOrderCase{"Blank", "   ", "Field \"PinOrder\" is blank", {}},
+        TPinOrderCase{
+            "Blank", "   ", "Field \"PinOrder\" is blank. It must be 3 pin numbers, such as 1,2,3", {}},
         TPinOrderCase{"TooFew", "1,2", "Field \"PinOrder\" requires 3 pin numbers", {}},
         TPinOrderCase{"TooMany", "1,2,3,4", "Field \"PinOrder\" requires 3 pin numbers", {}},
         TPinOrderCase{
