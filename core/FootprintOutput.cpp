@@ -75,11 +75,12 @@ struct TDrawnCheck : TDrawnFaults {
 TDrawnCheck CheckDrawing(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
                          const TStrokesOfNoLength& LeftOut) {
     const TFootprintDefinition& Footprint = *Generator.FootprintDef();
-    TDrawnCheck Check{FindDrawnFaults(
-        Component,
-        Footprint.CourtyardEnabled ? std::optional(ToV7Layer(Footprint.CourtyardLayer)) : std::nullopt,
-        Footprint.AssemblyEnabled ? std::optional(ToV7Layer(Footprint.AssemblyLayer)) : std::nullopt),
-                      LeftOut};
+    TDrawnCheck Check{
+        FindDrawnFaults(
+            Component,
+            Footprint.CourtyardEnabled ? std::optional(ToV7Layer(Footprint.CourtyardLayer)) : std::nullopt,
+            Footprint.AssemblyEnabled ? std::optional(ToV7Layer(Footprint.AssemblyLayer)) : std::nullopt),
+        LeftOut};
     return Check;
 }
 
@@ -241,7 +242,8 @@ std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator, const TDra
             Texts.push_back(TFieldText("there was no room for its silkscreen outline")
                                 .Columns(SplitColumns(Columns.Silkscreen)));
     }
-    if (!SizesOfNoLength.empty()) Texts.push_back(SilkscreenOfNoLengthText(Faults, std::move(SizesOfNoLength)));
+    if (!SizesOfNoLength.empty())
+        Texts.push_back(SilkscreenOfNoLengthText(Faults, std::move(SizesOfNoLength)));
     if (std::optional<TFieldText> Thermal = ThermalLandMissingText(Generator))
         Texts.push_back(std::move(*Thermal));
     if (std::optional<TFieldText> Pads = PadCountText(Generator, Faults.NamedLands))
@@ -290,7 +292,8 @@ std::vector<std::string> BodyFaultColumns(TFootprintGenerator& Generator, const 
 // The family draws its pattern into Component; the answer is what it left out for having no length.
 // What it reports after the drawing's checks is forgotten once it is drawn, also when the drawing
 // raises (ForgetDrawingMessages).
-TStrokesOfNoLength DrawInto(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
+TStrokesOfNoLength DrawInto(TFootprintGenerator& Generator,
+                            const HostRef<host::IPCB_LibComponent>& Component) {
     struct TForget {
         TFamilyGeneratorBase* Family;
         ~TForget() {

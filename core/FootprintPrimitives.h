@@ -6,9 +6,10 @@
 // (0 and values above 82 give a primitive no layer). Every creator asks the host for its PCB server
 // afresh, creates the primitive through the server's object factory, sets its properties in a fixed
 // order and adds it to the component last. A track whose ends fall on one host coordinate and an
-// arc of radius 0 have no length: they are not drawn, on any layer (TakeStrokesOfNoLength). A length without a 32-bit host coordinate is refused with
-// std::out_of_range naming the argument, before anything is created; nothing wraps. A failing host
-// call raises host::HostError, which passes to the caller.
+// arc of radius 0 have no length: they are not drawn, on any layer (TakeStrokesOfNoLength). A length
+// without a 32-bit host coordinate is refused with std::out_of_range naming the argument, before
+// anything is created; nothing wraps. A failing host call raises host::HostError, which passes to
+// the caller.
 //
 // Everything runs on the host's user-interface thread, one footprint at a time.
 #pragma once

@@ -40,9 +40,9 @@ TRowColumns TO252() {
 
 // A 0603 x 4 chip array of the shape given, at pitch 0.8.
 TRowColumns Array0603(const char* Shape, const char* B1min, const char* B1max) {
-    return {{"PackageType", Shape}, {"DensityLevel", "N"}, {"Dmin", "3.05"}, {"Dmax", "3.35"},
-            {"Emin", "1.40"},       {"Emax", "1.80"},      {"Bmin", "0.25"}, {"Bmax", "0.55"},
-            {"B1min", B1min},       {"B1max", B1max},      {"Lmin", "0.30"}, {"Lmax", "0.50"},
+    return {{"PackageType", Shape}, {"DensityLevel", "N"}, {"Dmin", "3.05"},  {"Dmax", "3.35"},
+            {"Emin", "1.40"},       {"Emax", "1.80"},      {"Bmin", "0.25"},  {"Bmax", "0.55"},
+            {"B1min", B1min},       {"B1max", B1max},      {"Lmin", "0.30"},  {"Lmax", "0.50"},
             {"Amin", "0"},          {"Amax", "1.00"},      {"PinCount", "8"}, {"Pitch", "0.8"}};
 }
 
@@ -90,7 +90,8 @@ TEST_F(StrokesOfNoLengthTest, NothingOfNoLengthIsWrittenAndTheOutlineSaysWhy) {
         test::ExpectRow(Outcome, Written(Case.Pads, Case.Warning), {cTrimmed});
         for (const test::TTrackSeen& Track : Outcome.Drawing.Tracks)
             EXPECT_FALSE(Track.X1 == Track.X2 && Track.Y1 == Track.Y2)
-                << "a track of no length at " << Track.X1 << ", " << Track.Y1 << " on layer " << Track.Layer.ID;
+                << "a track of no length at " << Track.X1 << ", " << Track.Y1 << " on layer "
+                << Track.Layer.ID;
         for (const test::TArcSeen& Arc : Outcome.Drawing.Arcs)
             EXPECT_GT(Arc.Radius, 0) << "an arc of no length at " << Arc.X << ", " << Arc.Y;
     }

@@ -82,7 +82,7 @@ TEST_F(SOICJDrawingTest, NarrowInnerSpanDrawsNoSides) {
     ASSERT_EQ(Fp().R1ref, 0);
     const TDrawing D = DrawInFreeComponent(*Generator);
     EXPECT_EQ(D.TracksOn(eV6_TopOverlay).size(), 0u);  // the short sides shrunk to points
-    EXPECT_EQ(D.ArcsOn(eV6_TopOverlay).size(), 1u);        // the dot only
+    EXPECT_EQ(D.ArcsOn(eV6_TopOverlay).size(), 1u);    // the dot only
 }
 
 // ---- Golden files ----
