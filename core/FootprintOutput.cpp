@@ -65,14 +65,23 @@ void EnableGeneratorLayers(TFootprintGenerator& Generator, const HostRef<host::I
                                   Generator.ComponentBodyLayer());
 }
 
+// The faults of what was drawn, and the strokes of no length its drawing left out.
+struct TDrawnCheck : TDrawnFaults {
+    TStrokesOfNoLength LeftOut;
+};
+
 // The faults of what was drawn into Component: its lands, with the courtyard when it is drawn, and
-// its outlines.
-TDrawnFaults CheckDrawing(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
+// its outlines; beside them what the drawing left out (DrawInto).
+TDrawnCheck CheckDrawing(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
+                         const TStrokesOfNoLength& LeftOut) {
     const TFootprintDefinition& Footprint = *Generator.FootprintDef();
-    return FindDrawnFaults(
-        Component,
-        Footprint.CourtyardEnabled ? std::optional(ToV7Layer(Footprint.CourtyardLayer)) : std::nullopt,
-        Footprint.AssemblyEnabled ? std::optional(ToV7Layer(Footprint.AssemblyLayer)) : std::nullopt);
+    TDrawnCheck Check{
+        FindDrawnFaults(
+            Component,
+            Footprint.CourtyardEnabled ? std::optional(ToV7Layer(Footprint.CourtyardLayer)) : std::nullopt,
+            Footprint.AssemblyEnabled ? std::optional(ToV7Layer(Footprint.AssemblyLayer)) : std::nullopt),
+        LeftOut};
+    return Check;
 }
 
 // The row that filled the generator's records gave Column.
@@ -173,9 +182,10 @@ std::vector<std::string> PadCountColumns(TFootprintGenerator& Generator) {
     return ColumnsTheRowGave(Generator, std::move(Columns));
 }
 
-// The family wants a silkscreen outline and the drawing has one of no length, or none where the
+// The family wants a silkscreen outline and lines of it had no length, or there is none where the
 // calculation left it out for want of room.
-bool SilkscreenOutlineWithoutRoom(TFootprintGenerator& Generator, const TDrawnFaults& Faults) {
+bool SilkscreenOutlineWithoutRoom(TFootprintGenerator& Generator, const TDrawnCheck& Faults) {
+    if (Faults.LeftOut.Silkscreen) return Generator.SilkscreenOutlineWanted();
     switch (Faults.SilkscreenOutline) {
         case eSilkscreenOutline_Collapsed:
             return Generator.SilkscreenOutlineWanted();
@@ -185,6 +195,31 @@ bool SilkscreenOutlineWithoutRoom(TFootprintGenerator& Generator, const TDrawnFa
             break;
     }
     return false;
+}
+
+// Of the silkscreen outline's sizes the row gave (typed on the pages), those of no length.
+std::vector<std::string> SilkscreenSizesOfNoLength(TFootprintGenerator& Generator) {
+    const TFootprintDefinition& Footprint = *Generator.FootprintDef();
+    if (!Footprint.SilkscreenGiven) return {};
+    const auto NoLength = [](long double Size) {
+        int32_t Coord = 0;
+        return MillimetresToCoordIfAny(static_cast<double>(Size), Coord) && Coord == 0;
+    };
+    std::vector<std::string> Sizes;
+    if (NoLength(Footprint.R1ref)) Sizes.emplace_back("R1");
+    if (NoLength(Footprint.R2ref)) Sizes.emplace_back("R2");
+    return ColumnsTheRowGave(Generator, std::move(Sizes));
+}
+
+// "its silkscreen outline has no length: fields "R1" and "R2" are 0" where nothing of it was drawn,
+// else "its silkscreen outline leaves out lines of no length: field "R1" is 0".
+TFieldText SilkscreenOfNoLengthText(const TDrawnCheck& Faults, std::vector<std::string> Sizes) {
+    const bool One = Sizes.size() == 1;
+    return TFieldText(Faults.SilkscreenOutline == eSilkscreenOutline_None
+                          ? "its silkscreen outline has no length: "
+                          : "its silkscreen outline leaves out lines of no length: ")
+        .Fields(std::move(Sizes), TFieldsLead::eField, TFieldsJoin::eAnd, true)
+        .Words(One ? " is 0" : " are 0");
 }
 
 // The columns of the family's lands that the row gave (all of them where no row filled the
@@ -203,15 +238,18 @@ TLandColumns LandColumnsGiven(TFootprintGenerator& Generator, const TLandListsNa
 // Overlapping lands, which no value check could see, refuse the drawn footprint, naming the columns
 // to look at. What is drawn otherwise than its name or row says is warned: lands past the
 // courtyard and lands that only graze at a corner, silkscreen over copper, a body or an assembly
-// outline past the courtyard, a silkscreen outline left out for want of room, a thermal pad its
-// name counts and the drawing left out, pads other than its name counts. The lands' and outlines'
-// warnings name the columns Named gives (Named(true) with the silkscreen's), asked for only when
-// there is one to name.
+// outline past the courtyard, a silkscreen outline left out for want of room or with lines of no
+// length that the row's own sizes gave, a thermal pad its name counts and the drawing left out, pads
+// other than its name counts. The lands' and outlines' warnings name the columns Named gives
+// (Named(true) with the silkscreen's), asked for only when there is one to name.
 template <class TNamed>
-std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator, const TDrawnFaults& Faults,
+std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator, const TDrawnCheck& Faults,
                                       TNamed&& Named) {
     std::vector<TFieldText> Texts;
-    const bool NoRoom = SilkscreenOutlineWithoutRoom(Generator, Faults);
+    const bool OfNoLength = Faults.LeftOut.Silkscreen && Generator.SilkscreenOutlineWanted();
+    std::vector<std::string> SizesOfNoLength =
+        OfNoLength ? SilkscreenSizesOfNoLength(Generator) : std::vector<std::string>{};
+    const bool NoRoom = SizesOfNoLength.empty() && SilkscreenOutlineWithoutRoom(Generator, Faults);
     if (!Faults.Lands.Clean() || !Faults.Outlines.Clean() || NoRoom) {
         const TLandColumns Columns = Named(NoRoom);
         Texts = LandWarningTexts(Faults.Lands, Columns);
@@ -221,6 +259,8 @@ std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator, const TDra
             Texts.push_back(TFieldText("there was no room for its silkscreen outline")
                                 .Columns(SplitColumns(Columns.Silkscreen)));
     }
+    if (!SizesOfNoLength.empty())
+        Texts.push_back(SilkscreenOfNoLengthText(Faults, std::move(SizesOfNoLength)));
     if (std::optional<TFieldText> Thermal = ThermalLandMissingText(Generator))
         Texts.push_back(std::move(*Thermal));
     if (std::optional<TFieldText> Pads = PadCountText(Generator, Faults.NamedLands))
@@ -236,8 +276,9 @@ TLandColumns LandColumnsNamed(TFootprintGenerator& Generator, const TDrawnFaults
     return LandColumnsGiven(Generator, Lists);
 }
 
-void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
-    const TDrawnFaults Faults = CheckDrawing(Generator, Component);
+void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
+                       const TStrokesOfNoLength& LeftOut) {
+    const TDrawnCheck Faults = CheckDrawing(Generator, Component, LeftOut);
     const std::string& Name = Generator.FootprintDef()->Footprint;
     // Whatever its values let through, a footprint without a pad is none.
     if (Faults.Pads == 0)
@@ -268,9 +309,11 @@ std::vector<std::string> BodyFaultColumns(TFootprintGenerator& Generator, const 
     return ColumnsTheRowGave(Generator, std::move(Columns));
 }
 
-// The family draws its pattern into Component. What it reports after the drawing's checks is
-// forgotten once it is drawn, also when the drawing raises (ForgetDrawingMessages).
-void DrawInto(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
+// The family draws its pattern into Component; the answer is what it left out for having no length.
+// What it reports after the drawing's checks is forgotten once it is drawn, also when the drawing
+// raises (ForgetDrawingMessages).
+TStrokesOfNoLength DrawInto(TFootprintGenerator& Generator,
+                            const HostRef<host::IPCB_LibComponent>& Component) {
     struct TForget {
         TFamilyGeneratorBase* Family;
         ~TForget() {
@@ -278,6 +321,7 @@ void DrawInto(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibCompon
         }
     } Forget{Generator.AsFamilyGenerator()};
     Generator.SetThermalLand(TFootprintGenerator::eThermalLand_NotDrawn);
+    TakeStrokesOfNoLength();
     try {
         Generator.GenerateFootprintInPcbLibComponent(Component);
     } catch (const EBodyFault& Fault) {
@@ -285,19 +329,21 @@ void DrawInto(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibCompon
         throw EFootprintNotDrawnError(Generator.FootprintDef()->Footprint,
                                       TFieldText(Fault.Reason()).Columns(BodyFaultColumns(Generator, Fault)));
     }
+    return TakeStrokesOfNoLength();
 }
 
-// Draws the generator's pattern into a component of no library, hands it to Use and destroys it,
-// also when the drawing or Use raises. False, drawing nothing, without a PCB server.
-bool DrawFreeStanding(TFootprintGenerator& Generator,
-                      const std::function<void(const HostRef<host::IPCB_LibComponent>&)>& Use) {
+// Draws the generator's pattern into a component of no library, hands it to Use with what the
+// drawing left out, and destroys it, also when the drawing or Use raises. False, drawing nothing,
+// without a PCB server.
+bool DrawFreeStanding(
+    TFootprintGenerator& Generator,
+    const std::function<void(const HostRef<host::IPCB_LibComponent>&, const TStrokesOfNoLength&)>& Use) {
     const HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
     if (!Server) return false;
     const HostRef<host::IPCB_LibComponent> Component = Server->CreatePCBLibComp();
     if (!Component) return false;
     try {
-        DrawInto(Generator, Component);
-        Use(Component);
+        Use(Component, DrawInto(Generator, Component));
     } catch (...) {
         Server->DestroyPCBLibComp(Component);
         throw;
@@ -317,10 +363,11 @@ bool DrawAndCheck(TFootprintGenerator& Generator, TLandFaults* Lands, std::vecto
         ~TListening() { Generator.SetWarningsTold(nullptr); }
     } Listening{Generator};
     if (Warnings != nullptr) Generator.SetWarningsTold(&Told);
-    return DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
+    return DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component,
+                                           const TStrokesOfNoLength& LeftOut) {
         Generator.SetWarningsTold(nullptr);
         if (Lands != nullptr || Warnings != nullptr) {
-            const TDrawnFaults Faults = CheckDrawing(Generator, Component);
+            const TDrawnCheck Faults = CheckDrawing(Generator, Component, LeftOut);
             if (Warnings != nullptr) {
                 Warnings->clear();
                 for (TFieldText& Text : Told) Warnings->push_back({std::move(Text), true});
@@ -368,8 +415,7 @@ HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generato
         if (!Registered)
             throw EFootprintOutputError("The footprint " + Quoted(Footprint.Footprint) +
                                         " was not added to " + LibraryFileText(Lib));
-        DrawInto(Generator, Component);
-        RefuseFaultyLands(Generator, Component);
+        RefuseFaultyLands(Generator, Component, DrawInto(Generator, Component));
         if (!Footprint.DrawingNote().empty())
             CreateTextInComponent(Component, Footprint.DrawingNote(), eV6_TopOverlay, Generator.OriginX(),
                                   Generator.OriginY(), cNoteWidth, cNoteSize);
@@ -422,8 +468,9 @@ TLandFaults FindLandFaultsOfRefusedValues(TFamilyGeneratorBase& Generator) {
     TLandFaults Lands;
     try {
         Generator.CheckLandsDespiteRefusal([&] {
-            DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
-                Lands = CheckDrawing(Generator, Component).Lands;
+            DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component,
+                                            const TStrokesOfNoLength& LeftOut) {
+                Lands = CheckDrawing(Generator, Component, LeftOut).Lands;
             });
         });
     } catch (const std::exception&) {

@@ -20,13 +20,26 @@ HostRef<host::IPCB_LibComponent> CurrentLibComponent;
 // more than making the primitive.
 HostRef<host::IPCB_ServerInterface> CurrentPcbServer;
 
+// The strokes of no length left out since TakeStrokesOfNoLength last asked.
+thread_local TStrokesOfNoLength StrokesLeftOut;
+
+void LeaveOutStrokeOfNoLength(host::TV7_Layer Layer) {
+    static const host::TV7_Layer cSilkscreen = ToV7Layer(eV6_TopOverlay);
+    if (Layer == cSilkscreen) StrokesLeftOut.Silkscreen = true;
+}
+
 struct TTrackCoords {
     int32_t X1, Y1, X2, Y2;
 };
 
-// Properties in the host's order: ends, width, layer; then added.
+// Properties in the host's order: ends, width, layer; then added. Ends on one coordinate draw
+// nothing.
 void AddTrack(const HostRef<host::IPCB_LibComponent>& Component, host::TV7_Layer Layer, const TTrackCoords& C,
               int32_t Width) {
+    if (C.X1 == C.X2 && C.Y1 == C.Y2) {
+        LeaveOutStrokeOfNoLength(Layer);
+        return;
+    }
     const HostRef<host::IPCB_Track> Track = NewPcbObject<host::IPCB_Track>(host::eTrackObject);
     Track->SetState_X1(C.X1);
     Track->SetState_Y1(C.Y1);
@@ -181,6 +194,11 @@ void CreateArcInComponent(const HostRef<host::IPCB_LibComponent>& Component, TV6
     const int32_t CY = LengthToCoord(CenterY, "Arc centre Y");
     const int32_t R = LengthToCoord(Radius, "Arc radius");
     const int32_t W = LengthToCoord(Width, "Arc width");
+    if (R == 0) {
+        // A whole circle is a mark, not a line of the outline.
+        if (!(StartAngle == 0 && EndAngle == 360)) LeaveOutStrokeOfNoLength(ToV7Layer(Layer));
+        return;
+    }
     const HostRef<host::IPCB_Arc> Arc = NewPcbObject<host::IPCB_Arc>(host::eArcObject);
     Arc->SetState_CenterX(CX);
     Arc->SetState_CenterY(CY);
@@ -327,6 +345,8 @@ void CreateCrossInComponent(const HostRef<host::IPCB_LibComponent>& Component, T
     AddTrack(Component, V7Layer, Horizontal, W);
     AddTrack(Component, V7Layer, Vertical, W);
 }
+
+TStrokesOfNoLength TakeStrokesOfNoLength() { return std::exchange(StrokesLeftOut, {}); }
 
 // ---- Mask expansions ----
 

@@ -5,9 +5,11 @@
 // Callers pass lengths in millimetres (long double), angles in degrees and layers as TV6_Layer
 // (0 and values above 82 give a primitive no layer). Every creator asks the host for its PCB server
 // afresh, creates the primitive through the server's object factory, sets its properties in a fixed
-// order and adds it to the component last. A length without a 32-bit host coordinate is refused with
-// std::out_of_range naming the argument, before anything is created; nothing wraps. A failing host
-// call raises host::HostError, which passes to the caller.
+// order and adds it to the component last. A track whose ends fall on one host coordinate and an
+// arc of radius 0 have no length: they are not drawn, on any layer (TakeStrokesOfNoLength). A length
+// without a 32-bit host coordinate is refused with std::out_of_range naming the argument, before
+// anything is created; nothing wraps. A failing host call raises host::HostError, which passes to
+// the caller.
 //
 // Everything runs on the host's user-interface thread, one footprint at a time.
 #pragma once
@@ -151,6 +153,16 @@ void CreateRectangleInComponent(const host::HostRef<host::IPCB_LibComponent>& Co
 // Two tracks: (X - Size/2, Y)-(X + Size/2, Y), then (X, Y + Size/2)-(X, Y - Size/2).
 void CreateCrossInComponent(const host::HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
                             long double X, long double Y, long double Size, long double Width);
+
+// ---- Strokes of no length ----
+
+// What the creators left out for having no length. Silkscreen: a line or an arc of the top overlay,
+// whole circles (the pin-1 marks) aside, where it would have been part of an outline.
+struct TStrokesOfNoLength {
+    bool Silkscreen = false;
+};
+// What was left out since the last call, which starts the tally afresh (one a thread).
+TStrokesOfNoLength TakeStrokesOfNoLength();
 
 // ---- Mask expansions ----
 

@@ -240,6 +240,54 @@ TEST_F(FootprintPrimitivesTest, RectangleAndCrossDrawTheirTracksInOrder) {
     ExpectTrack(T[5], {0.5L, 0, 0.5L, -1}, 0.1L, 71);
 }
 
+// Catches a track from a point to itself or an arc of radius 0 written on any layer (half a
+// coordinate apart is one point), a stroke with length left out beside them, and strokes of no
+// length of the top overlay's outline not told, or told elsewhere or after the tally was taken.
+TEST_F(FootprintPrimitivesTest, NothingOfNoLengthIsDrawnAndTheSilkscreenTellsIt) {
+    using TDraw = std::function<void()>;
+    const struct {
+        const char* Name;
+        TDraw Draw;
+        size_t Drawn;
+        bool Silkscreen;
+    } Cases[] = {
+        {"track to itself", [&] { CreateTrackInComponent(Component, eV6_TopOverlay, 1, 2, 1, 2, 0.2L); }, 0,
+         true},
+        {"track within a coordinate",
+         [&] { CreateTrackInComponent(Component, eV6_Mechanical13, 1, 2, 1 + 1e-7L, 2, 0.1L); }, 0, false},
+        {"track", [&] { CreateTrackInComponent(Component, eV6_TopOverlay, 1, 2, 1, 2.001L, 0.2L); }, 1,
+         false},
+        {"rectangle without width",
+         [&] { CreateRectangleInComponent(Component, eV6_TopOverlay, 1, -2, 1, 2, 0.2L); }, 2, true},
+        {"rectangle of a point",
+         [&] { CreateRectangleInComponent(Component, eV6_Mechanical15, 1, 1, 1, 1, 0.05L); }, 0, false},
+        {"polyline through a point twice",
+         [&] {
+             CreatePolylineInComponent(Component,
+                                       {Point2f(0, 0), Point2f(1, 0), Point2f(1, 0), Point2f(1, 1)}, 0.2L,
+                                       eV6_TopOverlay);
+         },
+         2, true},
+        {"cross of no size", [&] { CreateCrossInComponent(Component, eV6_Mechanical15, 0, 0, 0, 0.1L); }, 0,
+         false},
+        {"arc of radius 0", [&] { CreateArcInComponent(Component, eV6_TopOverlay, 0, 0, 0, 90, 180, 0.2L); },
+         0, true},
+        {"circle of radius 0",
+         [&] { CreateArcInComponent(Component, eV6_TopOverlay, 0, 0, 0, 0, 360, 0.2L); }, 0, false},
+        {"arc ending where it starts",
+         [&] { CreateArcInComponent(Component, eV6_TopOverlay, 0, 0, 0.5L, 90, 90, 0.2L); }, 1, false},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Component = Server->CreatePCBLibComp();
+        TakeStrokesOfNoLength();
+        Case.Draw();
+        EXPECT_EQ(Primitives().size(), Case.Drawn);
+        EXPECT_EQ(TakeStrokesOfNoLength().Silkscreen, Case.Silkscreen);
+        EXPECT_FALSE(TakeStrokesOfNoLength().Silkscreen) << "told once";
+    }
+}
+
 // Catches a region whose outline is not copied point for point (or repeats its first point), or that
 // is not a copper region on its layer, or is not the one returned.
 TEST_F(FootprintPrimitivesTest, RegionCopiesItsOutline) {

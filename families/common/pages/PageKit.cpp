@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -150,12 +151,51 @@ QWidget* PreviewWidgetOf(TExternalFormComponent* Component) {
     return PreviewResolver()(Component);
 }
 
+namespace {
+
+// A bound no page shows: the value it has of its own, and the one it was given last to follow the
+// bound typed beside it. Following starts from its own value every time, so that it comes back up
+// (or down) once the typed value no longer passes it; a value something else gave it since (the
+// start values) is its own from then on. When the page goes, before the generator stores its
+// records, it gets its own value back: the store never keeps it moved.
+class THiddenBound {
+public:
+    explicit THiddenBound(long double& AField) : FField(AField), FOwn(AField), FGiven(AField) {}
+    THiddenBound(const THiddenBound&) = delete;
+    THiddenBound& operator=(const THiddenBound&) = delete;
+    ~THiddenBound() {
+        if (FField == FGiven) FField = FOwn;
+    }
+    // Field := Follow(its own value).
+    template <class TFollow>
+    void Follow(TFollow&& Follow) {
+        if (FField != FGiven) FOwn = FField;
+        FGiven = FField = Follow(FOwn);
+    }
+
+private:
+    long double& FField;
+    long double FOwn, FGiven;
+};
+
+// Follows from the moment the page binds it, so that the records the page starts from are never
+// turned round either.
+template <class TFollow>
+std::function<void()> HiddenBoundFollows(long double& Hidden, TFollow Follow) {
+    auto Bound = std::make_shared<THiddenBound>(Hidden);
+    const auto Run = [Bound, Follow] { Bound->Follow(Follow); };
+    Run();
+    return Run;
+}
+
+}  // namespace
+
 std::function<void()> MinimumFollows(long double& Min, const long double& Max) {
-    return [&Min, &Max] { Min = std::min(Min, Max); };
+    return HiddenBoundFollows(Min, [&Max](long double Own) { return std::min(Own, Max); });
 }
 
 std::function<void()> MaximumFollows(long double& Max, const long double& Min) {
-    return [&Max, &Min] { Max = std::max(Max, Min); };
+    return HiddenBoundFollows(Max, [&Min](long double Own) { return std::max(Own, Min); });
 }
 
 TPagePicture FixedPicture(const char* Resource, bool Png) {

@@ -110,7 +110,9 @@ struct TValueRef {
 
 // What runs after one bound of a pair is read whose other bound no page binds: the other follows
 // it where the value read passes it, so that the pair never reads turned round from the pages and
-// a size made from its mean never passes what was typed.
+// a size made from its mean never passes what was typed. It follows from its own value (the stored
+// one) each time, and the store keeps that value: the same typed values make the same footprint
+// whatever was typed before, in this session and the next. Bound when called.
 std::function<void()> MinimumFollows(long double& Min, const long double& Max);
 std::function<void()> MaximumFollows(long double& Max, const long double& Min);
 

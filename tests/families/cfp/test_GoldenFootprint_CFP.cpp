@@ -86,9 +86,9 @@ TEST_F(CFPDrawingTest, NinePinsStandFourAndFive) {
     EXPECT_NEAR(Generator->OriginY(), -1.5L * 1.27L, cCoordTolerance);
 }
 
-// Catches long silkscreen sides drawn between pads of a narrow inner span, and the full-size dot
-// or a marker where the outline has no width.
-TEST_F(CFPDrawingTest, NarrowInnerSpanKeepsOnlyTheShortSides) {
+// Catches long silkscreen sides drawn between pads of a narrow inner span, short sides of no
+// length drawn, and the full-size dot or a marker where the outline has no width.
+TEST_F(CFPDrawingTest, NarrowInnerSpanDrawsNoSides) {
     Fp().GminGiven = Fp().ZmaxGiven = Fp().YrefGiven = true;
     Fp().Gmin = 1.0L;
     Fp().Zmax = 5.4L;
@@ -96,9 +96,7 @@ TEST_F(CFPDrawingTest, NarrowInnerSpanKeepsOnlyTheShortSides) {
     Generator->CalculateEverything();
     ASSERT_EQ(Fp().R1ref, 0);
     const TDrawing D = DrawInFreeComponent(*Generator);
-    const auto Silk = D.TracksOn(eV6_TopOverlay);
-    ASSERT_EQ(Silk.size(), 2u);
-    EXPECT_NEAR(Silk[0].Y1, Silk[0].Y2, cCoordTolerance);
+    EXPECT_EQ(D.TracksOn(eV6_TopOverlay).size(), 0u);
     const auto Arcs = D.ArcsOn(eV6_TopOverlay);
     ASSERT_EQ(Arcs.size(), 1u);
     EXPECT_NEAR(Arcs[0].Radius, 0.05L, cCoordTolerance);

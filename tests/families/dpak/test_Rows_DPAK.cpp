@@ -95,6 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{"BodyPlacedFarFromTheTab",
                  {{"A", "6.7"}, {"B", "6.2"}, {"AX", "20"}},
                  Written(3, "its 3D body and its assembly outline reach 15.550 mm past its courtyard")},
+        TRowCase{"GivenBracketWithoutArms",
+                 {{"R1", "6.7"}, {"R2", "0"}},
+                 Written(3,
+                         "was drawn, but its silkscreen outline leaves out lines of no length: field \"R2\" "
+                         "is 0")},
+        // The bracket keeps its clearance from the tab pad, which leaves its arms no room.
+        TRowCase{"BodyEdgeOnTheTab",
+                 {{"L3min", "0"}},
+                 Written(3, "was drawn, but there was no room for its silkscreen outline (columns")},
         TRowCase{"OverhangLongerThanTheBody",
                  {{"L3min", "10"}, {"L3max", "10.4"}},
                  Written(3, "its 3D body and its assembly outline reach")}),

@@ -125,6 +125,22 @@ INSTANTIATE_TEST_SUITE_P(
             "GivenAssemblyOutlineOfNoWidth",
             {{"A", "0"}, {"B", "5"}},
             Refused({NOT_DRAWN("SOIC127P600X175-8N", "its 3D body has an outline of no area (columns A)")})},
+        // The lines of no length are left out, the sizes that gave them named.
+        TRowCase{
+            "GivenSilkscreenOutlineOfNoSize",
+            {{"R1", "0"}, {"R2", "0"}},
+            Written(8,
+                    "was drawn, but its silkscreen outline has no length: fields \"R1\" and \"R2\" are 0")},
+        TRowCase{"GivenSilkscreenOutlineOfNoWidth",
+                 {{"R1", "0"}, {"R2", "5"}},
+                 Written(8,
+                         "was drawn, but its silkscreen outline leaves out lines of no length: field \"R1\" "
+                         "is 0")},
+        TRowCase{"GivenSilkscreenOutlineOfNoLength",
+                 {{"R1", "4"}, {"R2", "0"}},
+                 Written(8,
+                         "was drawn, but its silkscreen outline leaves out lines of no length: field \"R2\" "
+                         "is 0")},
         TRowCase{"GivenSilkscreenOverThePads",
                  {{"R1", "5.2"}, {"R2", "5"}},
                  Written(8,

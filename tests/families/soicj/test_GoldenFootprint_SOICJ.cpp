@@ -71,9 +71,9 @@ TEST_F(SOICJDrawingTest, AbsentPinsLeaveGaps) {
     ExpectAt(D.Pads.at("18"), Fp().Cref, -8 * 1.27L);
 }
 
-// Catches long silkscreen sides drawn between the rows of a narrow inner span, and the marker
-// drawn where the outline has no width.
-TEST_F(SOICJDrawingTest, NarrowInnerSpanKeepsOnlyTheShortSides) {
+// Catches long silkscreen sides drawn between the rows of a narrow inner span, short sides of no
+// length drawn, and the marker drawn where the outline has no width.
+TEST_F(SOICJDrawingTest, NarrowInnerSpanDrawsNoSides) {
     Fp().GminGiven = Fp().ZmaxGiven = Fp().YrefGiven = true;
     Fp().Gmin = 0.8L;
     Fp().Zmax = 5.4L;
@@ -81,10 +81,8 @@ TEST_F(SOICJDrawingTest, NarrowInnerSpanKeepsOnlyTheShortSides) {
     Generator->CalculateEverything();
     ASSERT_EQ(Fp().R1ref, 0);
     const TDrawing D = DrawInFreeComponent(*Generator);
-    const auto Silk = D.TracksOn(eV6_TopOverlay);
-    ASSERT_EQ(Silk.size(), 2u);
-    EXPECT_NEAR(Silk[0].X1, Silk[0].X2, cCoordTolerance);  // shrunk to a point
-    EXPECT_EQ(D.ArcsOn(eV6_TopOverlay).size(), 1u);        // the dot only
+    EXPECT_EQ(D.TracksOn(eV6_TopOverlay).size(), 0u);  // the short sides shrunk to points
+    EXPECT_EQ(D.ArcsOn(eV6_TopOverlay).size(), 1u);    // the dot only
 }
 
 // ---- Golden files ----

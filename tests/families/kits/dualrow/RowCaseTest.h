@@ -147,6 +147,12 @@ inline void ExpectRow(const TRowOutcome& Outcome, const TRowExpectation& Expecte
     EXPECT_EQ(Errors, Expected.Errors);
     EXPECT_EQ(Outcome.Written, Expected.Errors.empty());
     if (!Outcome.Written) return;
+    // Nothing of no length is written, on any layer.
+    for (const TTrackSeen& Track : Outcome.Drawing.Tracks)
+        EXPECT_FALSE(Track.X1 == Track.X2 && Track.Y1 == Track.Y2)
+            << "a track of no length at " << Track.X1 << ", " << Track.Y1 << " on layer " << Track.Layer.ID;
+    for (const TArcSeen& Arc : Outcome.Drawing.Arcs)
+        EXPECT_GT(Arc.Radius, 0) << "an arc of no length at " << Arc.X << ", " << Arc.Y;
     if (Expected.Pads >= 0) {
         EXPECT_EQ(Outcome.Drawing.PadList.size(), static_cast<size_t>(Expected.Pads));
     }
