@@ -86,18 +86,13 @@ bool DrillInPadsOrRefuse(TValueChecks& Checks, TFootprintGenerator& Generator, l
         if (Family != nullptr) Family->NoteRefused(Column);
         return InvalidQuantity(Text, Column).Words(Why);
     };
-    if (Trim && Trim->Pad == Narrowest->Column) {
-        const auto Source = RowSource(Generator, Trim->Column);
-        TFieldText Text =
-            Refuse(Source ? Source->Column : Trim->Column,
-                   Source ? std::string(Source->Text) : LengthNumberText(Trim->Value), ": it trims the pad ");
-        Text.Field(Trim->Pad, TFieldsLead::eNone)
-            .Words(" to " + LengthNumberText(Narrowest->Value) +
-                   ", and the drill must be smaller than the pad: ");
-        DrillFrom(Text);
-        Generator.AddError(Text, 0);
-        return false;
-    }
+    // The pitch and the drill together, neither alone, leave the trimmed pad no copper.
+    if (Trim && Trim->Pad == Narrowest->Column)
+        return CheckGeometry(
+            Generator, false,
+            "the pads, trimmed to " + LengthNumberText(Narrowest->Value) +
+                " along the row by the pitch, are no wider than their drill " + LengthNumberText(Drill),
+            {{Trim->Column, Trim->Value, {Trim->Column}}, {"DrillSize", Drill, DrillSources}});
     bool Refused = false;
     if (!DrillGiven)
         for (const TColumnLength& Pad : Pads) {

@@ -56,12 +56,13 @@ struct TPadTrim {
 };
 
 // Refuses a drill, taken from the row's DrillSources, that is not narrower than the narrowest
-// positive pad of Pads: a hole as wide as a pad's narrow side cuts the land in two. Named by what the row
-// gave wrong (code 0): the pad the chain trimmed to the pitch ("Invalid quantity 1.0 in field Pitch: it trims
-// the pad X to 0.7, and the drill must be smaller than the pad, and the drill 1 comes from Bmax 0.90, cmin
-// 0.45, cmax 0.60"); else each pad the row gave that the drill does not fit ("Invalid quantity 0.5 in field
-// X: the drill must be smaller than the pad, and the drill 0.8 comes from Bmax 0.53"); else, into Checks, a
-// given drill or, with no column to name, the drill with the narrowest pad. False: it refused.
+// positive pad of Pads: a hole as wide as a pad's narrow side cuts the land in two (code 0). A pad
+// the chain trimmed to the pitch is told as CheckGeometry does, naming the pitch and the drill:
+// "Invalid geometry: the pads, trimmed to 0.7 along the row by the pitch, are no wider than their
+// drill 1 (Pitch 1.0, Bmax 0.90, cmin 0.45, cmax 0.60)"; else each pad the row gave that the drill
+// does not fit is refused: "Invalid quantity 0.5 in field X: the drill must be smaller than the
+// pad, and the drill 0.8 comes from Bmax 0.53"; else, into Checks, a given drill or, with no
+// column to name, the drill, with the narrowest pad. False: it refused.
 bool DrillInPadsOrRefuse(TValueChecks& Checks, TFootprintGenerator& Generator, long double Drill,
                          bool DrillGiven, const std::vector<TColumnLength>& Pads,
                          const std::vector<std::string_view>& DrillSources,

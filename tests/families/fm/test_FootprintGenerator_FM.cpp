@@ -103,10 +103,11 @@ TEST_F(FMChainTest, PadTrimmedNarrowerThanItsDrillIsRefused) {
     EXPECT_NEAR(Fp().Xref, 0.95L, cTight);
     EXPECT_NEAR(Fp().Yref, 2.45L, cTight);
     EXPECT_TRUE(Controller->FMGenerator().CalculationRefused());
-    EXPECT_EQ(test::MessageTexts(Messages),
-              std::vector<std::string>{
-                  "Error: Invalid quantity 1.27 in field Pitch: it trims the pad X to 0.95, and "
-                  "the drill must be smaller than the pad: the drill 1.1 comes from Bmax 0.8"});
+    EXPECT_EQ(
+        test::MessageTexts(Messages),
+        std::vector<std::string>{
+            "Error: Invalid geometry: the pads, trimmed to 0.95 along the row by the pitch, are no wider "
+            "than their drill 1.1 (Pitch 1.27, Bmax 0.8)"});
 }
 
 struct TRuleCase {

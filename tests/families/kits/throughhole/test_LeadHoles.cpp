@@ -54,21 +54,21 @@ INSTANTIATE_TEST_SUITE_P(Families, LeadHoleTest, ::testing::Values(
     // Pitch 1.0 trims the pads along the row to 0.7, round a drill of 1.0 from the lead.
     TLeadHoleCase{{.Label = "FMPitchTrimsThePadNarrowerThanTheDrill", .Base = test::TO220VerticalRow,
                    .Changes = {{"Pitch", "1.0"}}, .Made = false,
-                   .Says = {"Invalid quantity 1.0 in field Pitch: it trims the pad X to 0.7, and the drill must be "
-                            "smaller than the pad: the drill 1 comes from Bmax 0.90, cmin 0.45, cmax 0.60"}},
+                   .Says = {"Invalid geometry: the pads, trimmed to 0.7 along the row by the pitch, are no wider than "
+                            "their drill 1 (Pitch 1.0, Bmax 0.90, cmin 0.45, cmax 0.60)"}},
                   LeadHoleTest::Expect<TGeneratorController_FM>},
     // A pad trimmed to 0.9 - 0.3 = 0.6 round a drill of 0.6 leaves no copper beside the hole.
     TLeadHoleCase{{.Label = "SIPDrillAsWideAsTheTrimmedPad", .Base = test::SIP9Row,
                    .Changes = {{"Pitch", "0.9"}}, .Made = false,
-                   .Says = {"Invalid quantity 0.9 in field Pitch: it trims the pad X to 0.6"}},
+                   .Says = {"the pads, trimmed to 0.6 along the row by the pitch, are no wider than their drill 0.6"}},
                   LeadHoleTest::Expect<TGeneratorController_SIP>},
     TLeadHoleCase{{.Label = "SIPPadJustWiderThanTheDrill", .Base = test::SIP9Row,
                    .Changes = {{"Pitch", "0.95"}}, .Pads = 9}, LeadHoleTest::Expect<TGeneratorController_SIP>},
     // The lead's 1.0 makes a drill of 1.3 between pads narrowed to 1.0 by the pitch of 1.27.
     TLeadHoleCase{{.Label = "PCYLeadTooThickForThePitch", .Base = test::TO92Row,
                    .Changes = {{"Bmax", "1.0"}}, .Made = false,
-                   .Says = {"Invalid quantity 1.27 in field Pitch: it trims the pad Y to 1,",
-                            "the drill 1.3 comes from Bmin 0.40, Bmax 1.0, cmin 0.35, cmax 0.48"}},
+                   .Says = {"Invalid geometry: the pads, trimmed to 1 along the row by the pitch, are no wider than "
+                            "their drill 1.3 (Pitch 1.27, Bmin 0.40, Bmax 1.0, cmin 0.35, cmax 0.48)"}},
                   LeadHoleTest::Expect<TGeneratorController_PCY>},
     // An oblong pad's narrow side, not its long one, holds the drill of 0.9.
     TLeadHoleCase{{.Label = "DIPGivenPadNarrowerThanTheDrill", .Base = test::PDIP8Row,
