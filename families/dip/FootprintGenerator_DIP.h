@@ -7,7 +7,7 @@
 // stored. Input it cannot draw (fewer than two or more than cMaxThroughHolePinCount pins, a pitch or
 // row distance that is not positive, a drill or pad that comes out zero or negative, a length
 // without a host coordinate) is refused with "Invalid quantity <value> in field <name>" (code 0),
-// and nothing is drawn.
+// and nothing is drawn; so are a drill as wide as a pad's narrow side and lead holes that meet.
 #pragma once
 
 #include <string>
