@@ -113,6 +113,8 @@ TPoint2f TFootprintGenerator_CAN::LeadPosition(int32_t I) const {
     return Point2f(Half - P * (I - 1 - 3 * N), C / 2);
 }
 
+std::vector<TLeadHole> TFootprintGenerator_CAN::LeadHoles() const { return LeadHolesByPosition(*this); }
+
 void TFootprintGenerator_CAN::GetPadClearances(long double& Round, long double& Square) const {
     const TCANPackageDefinition& Pkg = *PackageDef();
     const TCANFootprintDefinition& Fp = *FootprintDef();
@@ -186,7 +188,16 @@ bool TFootprintGenerator_CAN::CheckLandValues() {
         *this, Fp.Dmax, {Fp.DmaxGiven ? "D" : "Dmax"}, "D", [](std::string_view Column, std::string_view) {
             return "the can diameter " + std::string(Column) + " must be above 0";
         });
-    bool Passed = Checks.Passed() && DrillFits && BodyDrawable;
+    const std::vector<std::string_view> Circle =
+        Fp.CrefGiven ? std::vector<std::string_view>{"C"} : std::vector<std::string_view>{"Cmin", "Cmax"};
+    const bool HolesApart =
+        !DrillFits || !Checks.Passed() ||
+        (Fp.PackageType == eCAN_Circle
+             ? CheckLeadHolesApart(*this, Fp.DrillSize, LeadHoles(), Drill,
+                                   {{"C", Fp.Cref, Circle}, {"Beta", PackageDef()->Beta, {"Beta"}}})
+             : CheckLeadHolesApart(*this, Fp.DrillSize, LeadHoles(), Drill,
+                                   {{"C", Fp.Cref, Circle}, {"Pitch", PackageDef()->Pitch, {"Pitch"}}}));
+    bool Passed = Checks.Passed() && DrillFits && BodyDrawable && HolesApart;
     // Told on the tab's and the body's own values, whatever else is refused.
     if (HasTab() && IsHostLength(Fp.Jref) && IsDrawableSize(Fp.Dmax))
         Passed = CheckGeometry(*this, std::fabs(Fp.Jref) <= Fp.Dmax, "the tab is wider than the body",
@@ -380,13 +391,10 @@ std::vector<TPoint2f> DrawLeadPads(const TFootprintGenerator_CAN& Generator,
                                    long double OY) {
     const TCANFootprintDefinition& Fp = *Generator.FootprintDef();
     std::vector<TPoint2f> Pads;
-    for (int32_t I = 1; I <= Generator.PackageDef()->PinCount; ++I) {
-        const int32_t Pin = Generator.GetPinNumber(I);
-        if (Generator.IsAbsentPin(Pin)) continue;
-        const TPoint2f At = Generator.LeadPosition(I);
-        const TPoint2f Centre = Point2f(OX + At.x, OY + At.y);
-        CreateThroughHolePad(PcbComp, Pin == 1 ? Fp.PadShape : host::eRounded, Centre.x, Centre.y, Fp.Xref,
-                             Fp.Yref, 0, IntToStr(Pin), Fp.DrillSize);
+    for (const TLeadHole& Hole : Generator.LeadHoles()) {
+        const TPoint2f Centre = Point2f(OX + Hole.Centre.x, OY + Hole.Centre.y);
+        CreateThroughHolePad(PcbComp, Hole.Pin == 1 ? Fp.PadShape : host::eRounded, Centre.x, Centre.y,
+                             Fp.Xref, Fp.Yref, 0, IntToStr(Hole.Pin), Fp.DrillSize);
         Pads.push_back(Centre);
     }
     return Pads;

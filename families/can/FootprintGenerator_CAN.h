@@ -15,6 +15,7 @@
 #include "core/FamilyGenerator.h"
 #include "core/Geometry.h"
 #include "families/can/Definitions_CAN.h"
+#include "families/kits/throughhole/ThroughHoleChecks.h"
 
 namespace tessaly {
 
@@ -43,6 +44,8 @@ public:
     // left, or down the square's left side, along its bottom, up its right side and back along its
     // top (a count that is not a multiple of 4 puts the rest on the top).
     TPoint2f LeadPosition(int32_t I) const;
+    // The hole of each lead that is not absent, in lead position order, from the body's centre.
+    std::vector<TLeadHole> LeadHoles() const;
 
     // The gap between pin 1's pad and its nearest neighbour with all pads round (Round) and with
     // pin 1 square (Square).

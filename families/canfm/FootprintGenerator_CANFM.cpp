@@ -239,7 +239,19 @@ bool TFootprintGenerator_CANFM::CheckLandValues() {
         Checks, *this, Fp.Pref,
         Fp.PrefGiven ? std::vector<std::string_view>{"P"} : std::vector<std::string_view>{"Pmin", "Pmax"},
         "P");
-    bool Passed = Checks.Passed() && DrillFits && MiddleDrawable && EndDrawable;
+    std::vector<TLeadHole> Holes;
+    for (const TLeadPlace& Place : LeadPlaces()) Holes.push_back(Place.Hole);
+    const std::vector<std::string_view> Circle =
+        Fp.CrefGiven ? std::vector<std::string_view>{"C"} : std::vector<std::string_view>{"Cmin", "Cmax"};
+    const bool HolesApart =
+        !DrillFits || !Checks.Passed() ||
+        (Fp.PackageType == eCANFM_3PlusPin
+             ? CheckLeadHolesApart(*this, Fp.DrillSize, Holes, Drill,
+                                   {{"C", Fp.Cref, Circle},
+                                    {"Alpha", Pkg.Alpha, {"Alpha"}},
+                                    {"PinCount", static_cast<long double>(Pkg.PinCount), {"PinCount"}}})
+             : CheckLeadHolesApart(*this, Fp.DrillSize, Holes, Drill, {{"Pitch", Pkg.Pitch, {"Pitch"}}}));
+    bool Passed = Checks.Passed() && DrillFits && MiddleDrawable && EndDrawable && HolesApart;
     // The end circles and the middle one need a common tangent; told on their own values, whatever
     // else is refused.
     if (IsHostLength(Fp.Qref) && IsDrawableSize(Fp.Rref) && IsDrawableSize(Fp.R3ref))
@@ -394,32 +406,15 @@ struct TFlange {
     long double OX, OY, Q, R, R3, Phi;
 };
 
-// Lead pads: on the arc from Alpha to 360 - Alpha, counter-clockwise, leaving the gap round +x, each
-// turned to its angle; or two in a column beside the right hole. The leads' centres.
+// Lead pads at their places. The leads' centres.
 std::vector<TPoint2f> DrawLeadPads(const TFootprintGenerator_CANFM& Generator,
-                                   const HostRef<host::IPCB_LibComponent>& PcbComp, const TFlange& F) {
-    const TCANFMPackageDefinition& Pkg = *Generator.PackageDef();
+                                   const HostRef<host::IPCB_LibComponent>& PcbComp) {
     const TCANFMFootprintDefinition& Fp = *Generator.FootprintDef();
-    const int32_t N = Pkg.PinCount;
     std::vector<TPoint2f> Leads;
-    const auto LeadPad = [&](int32_t Position, long double X, long double Y, long double Rotation) {
-        const int32_t Pin = Generator.GetPinNumber(Position);
-        if (Generator.IsAbsentPin(Pin)) return;
-        CreateThroughHolePad(PcbComp, Pin == 1 ? Fp.PadShape : host::eRounded, X, Y, Fp.Xref, Fp.Yref,
-                             Rotation, IntToStr(Pin), Fp.DrillSize);
-        Leads.push_back(Point2f(X, Y));
-    };
-    if (Fp.PackageType == eCANFM_3PlusPin) {
-        const long double Step = (360 - 2 * Pkg.Alpha) / (N - 1);
-        for (int32_t I = 1; I <= N; ++I) {
-            const long double A = Pkg.Alpha + (I - 1) * Step;
-            LeadPad(I, F.OX + std::cos(A * cDegree) * Fp.Cref / 2, F.OY + std::sin(A * cDegree) * Fp.Cref / 2,
-                    A);
-        }
-    } else {
-        const long double X = F.OX + F.Q / 2 - Fp.Sref;
-        LeadPad(1, X, F.OY + Pkg.Pitch / 2, 0);
-        LeadPad(2, X, F.OY - Pkg.Pitch / 2, 0);
+    for (const auto& [Hole, Rotation] : Generator.LeadPlaces()) {
+        CreateThroughHolePad(PcbComp, Hole.Pin == 1 ? Fp.PadShape : host::eRounded, Hole.Centre.x,
+                             Hole.Centre.y, Fp.Xref, Fp.Yref, Rotation, IntToStr(Hole.Pin), Fp.DrillSize);
+        Leads.push_back(Hole.Centre);
     }
     return Leads;
 }
@@ -523,6 +518,31 @@ std::optional<TPinList> TFootprintGenerator_CANFM::PinList() const {
     return TPinList{Pins, "AbsentPins", "pin"};
 }
 
+std::vector<TFootprintGenerator_CANFM::TLeadPlace> TFootprintGenerator_CANFM::LeadPlaces() const {
+    const TCANFMPackageDefinition& Pkg = *PackageDef();
+    const TCANFMFootprintDefinition& Fp = *FootprintDef();
+    const int32_t N = Pkg.PinCount;
+    // The flange's centre, where the drawing puts it.
+    const long double OX = -Fp.Qref / 2, OY = -Fp.Rref;
+    std::vector<TLeadPlace> Places;
+    const auto Place = [&](int32_t Position, long double X, long double Y, long double Rotation) {
+        const int32_t Pin = GetPinNumber(Position);
+        if (!IsAbsentPin(Pin)) Places.push_back({{Pin, Point2f(X, Y)}, Rotation});
+    };
+    if (Fp.PackageType == eCANFM_3PlusPin) {
+        const long double Step = (360 - 2 * Pkg.Alpha) / (N - 1);
+        for (int32_t I = 1; I <= N; ++I) {
+            const long double A = Pkg.Alpha + (I - 1) * Step;
+            Place(I, OX + std::cos(A * cDegree) * Fp.Cref / 2, OY + std::sin(A * cDegree) * Fp.Cref / 2, A);
+        }
+    } else {
+        const long double X = OX + Fp.Qref / 2 - Fp.Sref;
+        Place(1, X, OY + Pkg.Pitch / 2, 0);
+        Place(2, X, OY - Pkg.Pitch / 2, 0);
+    }
+    return Places;
+}
+
 void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -538,7 +558,7 @@ void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
     const TFlange F{OX, OY, Q, R, R3, std::acos(2 * (R - R3) / Q)};
 
     WarnAbsentPinsNamingNoPad();
-    const std::vector<TPoint2f> Leads = DrawLeadPads(*this, PcbComp, F);
+    const std::vector<TPoint2f> Leads = DrawLeadPads(*this, PcbComp);
     // The mounting pads, numbered after the leads, always.
     CreateThroughHolePad(PcbComp, host::eRounded, OX - Q / 2, OY, Fp.P1ref, Fp.P1ref, 0, IntToStr(N + 1),
                          Fp.DrillSizeP);

@@ -18,6 +18,7 @@
 #include "core/FamilyGenerator.h"
 #include "core/Geometry.h"
 #include "families/canfm/Definitions_CANFM.h"
+#include "families/kits/throughhole/ThroughHoleChecks.h"
 
 namespace tessaly {
 
@@ -52,6 +53,16 @@ public:
     TLandColumns LandColumns() const override;
     // How the chain reads its pairs, for the column reference.
     std::vector<TPairReading> PairReadings() const override;
+
+    // A lead pad's hole from the flange's centre and the pad's rotation (degrees).
+    struct TLeadPlace {
+        TLeadHole Hole;
+        long double Rotation;
+    };
+    // The lead that is not absent at each position: on the arc from Alpha to 360 - Alpha,
+    // counter-clockwise, leaving the gap round +x, each turned to its angle; or two in a column
+    // beside the right hole.
+    std::vector<TLeadPlace> LeadPlaces() const;
 
 protected:
     // 0.25 whatever the density level.

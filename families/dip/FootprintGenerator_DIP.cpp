@@ -151,7 +151,11 @@ bool TFootprintGenerator_DIP::CheckLandValues() {
                                             return "the distance between the pad rows " +
                                                    std::string(Column) + " must be above 0";
                                         });
-    return Checks.Passed() && DrillFits && RowsApart;
+    const bool HolesApart = !DrillFits || !RowsApart || !Checks.Passed() ||
+                            CheckLeadHolesApart(*this, Fp.DrillSize, LeadHoles(), Drill,
+                                                {{"Pitch", PackageDef()->Pitch, {"Pitch"}}},
+                                                {{"C", Fp.Cref, {Fp.CrefGiven ? "C" : "RowSpacing"}}});
+    return Checks.Passed() && DrillFits && RowsApart && HolesApart;
 }
 
 void TFootprintGenerator_DIP::CalculateEverything() {
@@ -240,18 +244,11 @@ struct TDIPRows {
     long double Y(int32_t Pin) const { return Pin <= H ? -(Pin - 1) * P : -(N - Pin) * P; }
 };
 
-// Pin 1 marks the part even where it has no lead.
 void DrawPads(const TFootprintGenerator_DIP& Generator, const HostRef<host::IPCB_LibComponent>& PcbComp,
-              const TDIPFootprintDefinition& Fp, const TDIPRows& Rows) {
-    const auto Pad = [&](int32_t Pin) {
-        CreateThroughHolePad(PcbComp, InLinePadShape(Pin), Rows.X(Pin), Rows.Y(Pin), Fp.Yref, Fp.Xref, 0,
-                             IntToStr(Pin), Fp.DrillSize);
-    };
-    Pad(1);
-    for (int32_t Pin = 2; Pin <= Rows.H; ++Pin)
-        if (!Generator.IsAbsentPin(Pin)) Pad(Pin);
-    for (int32_t Pin = Rows.N; Pin >= Rows.H + 1; --Pin)
-        if (!Generator.IsAbsentPin(Pin)) Pad(Pin);
+              const TDIPFootprintDefinition& Fp) {
+    for (const TLeadHole& Hole : Generator.LeadHoles())
+        CreateThroughHolePad(PcbComp, InLinePadShape(Hole.Pin), Hole.Centre.x, Hole.Centre.y, Fp.Yref,
+                             Fp.Xref, 0, IntToStr(Hole.Pin), Fp.DrillSize);
 }
 
 // A peg-lead part gets a rectangle and the dot left of its upper left corner; the others the
@@ -308,6 +305,20 @@ std::optional<TPinList> TFootprintGenerator_DIP::PinList() const {
     return TPinList{PackageDef()->PinCount, "AbsentPins", "pin"};
 }
 
+// Pin 1 marks the part even where it has no lead.
+std::vector<TLeadHole> TFootprintGenerator_DIP::LeadHoles() const {
+    const TDIPRows Rows{PackageDef()->PinCount, PackageDef()->PinCount / 2, PackageDef()->Pitch,
+                        FootprintDef()->Cref};
+    std::vector<TLeadHole> Holes;
+    const auto Hole = [&](int32_t Pin) { Holes.push_back({Pin, Point2f(Rows.X(Pin), Rows.Y(Pin))}); };
+    Hole(1);
+    for (int32_t Pin = 2; Pin <= Rows.H; ++Pin)
+        if (!IsAbsentPin(Pin)) Hole(Pin);
+    for (int32_t Pin = Rows.N; Pin >= Rows.H + 1; --Pin)
+        if (!IsAbsentPin(Pin)) Hole(Pin);
+    return Holes;
+}
+
 void TFootprintGenerator_DIP::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -322,7 +333,7 @@ void TFootprintGenerator_DIP::GenerateFootprintInPcbLibComponent(
     SetOriginY(OY);
 
     WarnAbsentPinsNamingNoPad();
-    DrawPads(*this, PcbComp, Fp, Rows);
+    DrawPads(*this, PcbComp, Fp);
     if (Fp.SilkscreenEnabled)
         DrawSilkscreen(PcbComp, Fp, CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref), OX, PegLead);
     const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);

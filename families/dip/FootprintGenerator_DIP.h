@@ -7,7 +7,7 @@
 // stored. Input it cannot draw (fewer than two or more than cMaxThroughHolePinCount pins, a pitch or
 // row distance that is not positive, a drill or pad that comes out zero or negative, a length
 // without a host coordinate) is refused with "Invalid quantity <value> in field <name>" (code 0),
-// and nothing is drawn.
+// and nothing is drawn; so are a drill as wide as a pad's narrow side and lead holes that meet.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@
 
 #include "core/FamilyGenerator.h"
 #include "families/dip/Definitions_DIP.h"
+#include "families/kits/throughhole/ThroughHoleChecks.h"
 
 namespace tessaly {
 
@@ -40,6 +41,9 @@ public:
     // The lands are sized by the drill (or X, Y) and placed by the pitch and the rows' distance; the
     // courtyard and the silkscreen follow the body (Emax) of peg leads, the pad rows of bent ones.
     TLandColumns LandColumns() const override;
+    // The lead holes in the order their pads are drawn: pin 1 at the origin, even where it is
+    // absent, then the rest of row 1 down and row 2 up, absent pins left out.
+    std::vector<TLeadHole> LeadHoles() const;
 
 protected:
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -172,7 +173,9 @@ bool TFootprintGenerator_PCY::CheckLandValues() {
     const TPCYFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     const std::vector<std::string_view> Drill = DrillColumns();
-    const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+    std::optional<TPadTrim> Trim;
+    if (FPadsNarrowed) Trim = TPadTrim{"Y", "Pitch", Pkg.Pitch};
+    const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill, Trim);
     // Pads narrowed to the pitch are the pitch's.
     std::vector<std::string_view> Pads = Drill;
     if (FPadsNarrowed) Pads = {"Pitch"};
@@ -185,7 +188,14 @@ bool TFootprintGenerator_PCY::CheckLandValues() {
             if (Column == "Smax") return std::string("the body diameter, twice Smax, must be above 0");
             return "the body diameter " + std::string(Column) + " must be above 0";
         });
-    bool Passed = Checks.Passed() && DrillFits && BodyDrawable;
+    const bool HolesApart =
+        !DrillFits || !Checks.Passed() ||
+        CheckLeadHolesApart(*this, Fp.DrillSize, LeadHolesByPosition(*this), Drill,
+                            {{"Pitch", Pkg.Pitch, {"Pitch"}},
+                             {"r", Fp.Rref,
+                              Fp.RrefGiven ? std::vector<std::string_view>{"r"}
+                                           : std::vector<std::string_view>{"rmin", "rmax"}}});
+    bool Passed = Checks.Passed() && DrillFits && BodyDrawable && HolesApart;
     // Each outline rule is told on its own values, whatever else is refused.
     if (IsHostLength(Fp.Emax) && IsDrawableSize(Fp.Dmax))
         Passed =

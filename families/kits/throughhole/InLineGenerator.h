@@ -16,8 +16,10 @@
 // millimetres as long double.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -145,19 +147,28 @@ protected:
         return Checks.Passed() && PadsPassed;
     }
     // The lengths and the drill (CheckLengthsAndDrill), then the pads X and Y, each named by the
-    // row's columns it came from. False when it refused beside Checks.
+    // row's columns it came from, then the lead holes apart. False when it refused beside Checks.
     bool CheckPadValues(TValueChecks& Checks) {
         const TFootprint& Fp = *this->FootprintDef();
+        const TPackage& Pkg = *this->PackageDef();
         const std::vector<std::string_view> Drill = DrillColumns();
-        const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+        std::optional<TPadTrim> Trim;
+        if (FPadTrimmed) Trim = TPadTrim{"X", "Pitch", Pkg.Pitch};
+        const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill, Trim);
         // A pad trimmed to the pitch is the pitch's; otherwise the drill's, and the lead's.
         std::vector<std::string_view> Pad = Drill;
         if (FPadTrimmed) Pad = {"Pitch"};
-        DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Pad,
-                         "X");
-        DrawableSizeFrom(Checks, *this, Fp.Yref, Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : Pad,
-                         "Y");
-        return DrillFits;
+        const bool XDrawable = DrawableSizeFrom(Checks, *this, Fp.Xref,
+                                                Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Pad, "X");
+        const bool YDrawable = DrawableSizeFrom(Checks, *this, Fp.Yref,
+                                                Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : Pad, "Y");
+        if (!DrillFits || !XDrawable || !YDrawable) return DrillFits;
+        // Holes in different rows are placed by the rows' distance too.
+        const std::vector<std::string_view> Rows(FRowColumns.begin(), FRowColumns.end());
+        long double Between = 0;
+        if constexpr (requires { Fp.C2ref; }) Between = Fp.C2ref;
+        return CheckLeadHolesApart(*this, Fp.DrillSize, LeadHoles(), Drill, {{"Pitch", Pkg.Pitch, {"Pitch"}}},
+                                   {{"C2", Between, Rows}});
     }
     // The row's columns the drill came from.
     std::vector<std::string_view> DrillColumns() const {
@@ -265,19 +276,27 @@ public:
     }
 
 protected:
+    // The hole of every pin that is not absent, in pin order: pin 1 at the origin, each pin a pitch
+    // below the one before.
+    std::vector<TLeadHole> LeadHoles() const {
+        const TPackage& Pkg = *this->PackageDef();
+        std::vector<TLeadHole> Holes;
+        for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin)
+            if (!this->IsAbsentPin(Pin)) Holes.push_back({Pin, Point2f(PinX(Pin), -(Pin - 1) * Pkg.Pitch)});
+        return Holes;
+    }
+
     // The pad of every pin that is not absent, in pin order (pin 1 square), each grown into the
     // keep-out of its row: First or Second. An absent pin that names no pin is warned.
     void PlaceInLinePads(const host::HostRef<host::IPCB_LibComponent>& PcbComp, TRect2f& First,
                          TRect2f& Second) {
-        const TPackage& Pkg = *this->PackageDef();
         const TFootprint& Fp = *this->FootprintDef();
         this->WarnAbsentPinsNamingNoPad();
-        for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
-            if (this->IsAbsentPin(Pin)) continue;
-            const long double X = PinX(Pin), Y = -(Pin - 1) * Pkg.Pitch;
-            CreateThroughHolePad(PcbComp, InLinePadShape(Pin), X, Y, Fp.Yref, Fp.Xref, 0, IntToStr(Pin),
-                                 Fp.DrillSize);
-            AddPadKeepOut(InSecondRow(Pin) ? Second : First, X, Y, Fp.Yref, Fp.Xref);
+        for (const TLeadHole& Hole : LeadHoles()) {
+            const long double X = Hole.Centre.x, Y = Hole.Centre.y;
+            CreateThroughHolePad(PcbComp, InLinePadShape(Hole.Pin), X, Y, Fp.Yref, Fp.Xref, 0,
+                                 IntToStr(Hole.Pin), Fp.DrillSize);
+            AddPadKeepOut(InSecondRow(Hole.Pin) ? Second : First, X, Y, Fp.Yref, Fp.Xref);
         }
     }
     // The 3D lead of every pin that is not absent, straight (1) or bent (0), from its pad to x =

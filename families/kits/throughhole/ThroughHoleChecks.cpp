@@ -1,7 +1,10 @@
 #include "families/kits/throughhole/ThroughHoleChecks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "core/Coordinates.h"
 #include "core/FamilyGenerator.h"
@@ -11,6 +14,9 @@
 namespace tessaly {
 
 namespace {
+
+// Two lengths this close are the same.
+constexpr long double cSameSize = 1e-9L;
 
 // The row's text of Column, from either record; none when the row did not give it.
 std::optional<TRowValues::TSource> RowSource(const TFootprintGenerator& Generator, std::string_view Column) {
@@ -50,34 +56,57 @@ bool IsGivenByRow(const TFootprintGenerator& Generator, std::string_view Column)
     return RowSource(Generator, Column).has_value();
 }
 
-bool DrillFitsPads(long double Drill, const std::vector<TColumnLength>& Pads) {
-    long double Largest = 0;
-    for (const TColumnLength& Pad : Pads) Largest = std::max(Largest, Pad.Value);
-    return !(Largest > 0) || Drill < Largest - 1e-9L;
-}
-
-bool RefuseGivenPadsRoundDrill(TFootprintGenerator& Generator, long double Drill,
-                               const std::vector<TColumnLength>& Pads,
-                               const std::vector<std::string_view>& DrillSources) {
-    std::vector<std::string> Sources;
-    for (const std::string_view Column : DrillSources)
-        if (RowSource(Generator, Column)) Sources.emplace_back(Column);
+bool DrillInPadsOrRefuse(TValueChecks& Checks, TFootprintGenerator& Generator, long double Drill,
+                         bool DrillGiven, const std::vector<TColumnLength>& Pads,
+                         const std::vector<std::string_view>& DrillSources,
+                         const std::optional<TPadTrim>& Trim) {
+    // A hole as wide as the pad's narrow side leaves no copper on either side of it.
+    const auto Fits = [&](const TColumnLength& Pad) {
+        return !(Pad.Value > 0) || Drill < Pad.Value - cSameSize;
+    };
+    const TColumnLength* Narrowest = nullptr;
+    for (const TColumnLength& Pad : Pads)
+        if (Pad.Value > 0 && (Narrowest == nullptr || Pad.Value < Narrowest->Value)) Narrowest = &Pad;
+    if (Narrowest == nullptr || Fits(*Narrowest)) return true;
+    auto* Family = dynamic_cast<TFamilyGeneratorBase*>(&Generator);
+    // "the drill 0.8 comes from Bmax 0.53, cmax 0.48", as the row gave them.
+    const auto DrillFrom = [&](TFieldText& Text) {
+        Text.Words("the drill " + FloatToStr(Drill) + " comes from ");
+        bool First = true;
+        for (const std::string_view Column : DrillSources)
+            if (const auto Source = RowSource(Generator, Column)) {
+                Text.Words(First ? "" : ", ")
+                    .Field(Source->Column, TFieldsLead::eNone)
+                    .Words(" " + std::string(Source->Text));
+                First = false;
+            }
+        if (First) Text.Words("the lead");
+    };
+    const auto Refuse = [&](std::string_view Column, const std::string& Text, std::string_view Why) {
+        if (Family != nullptr) Family->NoteRefused(Column);
+        return InvalidQuantity(Text, Column).Words(Why);
+    };
+    // The pitch and the drill together, neither alone, leave the trimmed pad no copper.
+    if (Trim && Trim->Pad == Narrowest->Column)
+        return CheckGeometry(
+            Generator, false,
+            "the pads, trimmed to " + LengthNumberText(Narrowest->Value) +
+                " along the row by the pitch, are no wider than their drill " + LengthNumberText(Drill),
+            {{Trim->Column, Trim->Value, {Trim->Column}}, {"DrillSize", Drill, DrillSources}});
     bool Refused = false;
-    for (const TColumnLength& Pad : Pads) {
-        const auto Source = RowSource(Generator, Pad.Column);
-        if (!Source) continue;
-        TFieldText Text = InvalidQuantity(Source->Text, Pad.Column);
-        Text.Words(": the drill must be smaller than the pad, and the drill " + FloatToStr(Drill) +
-                   " comes from ");
-        for (size_t I = 0; I < Sources.size(); ++I)
-            Text.Words(I == 0 ? "" : ", ")
-                .Field(Sources[I], TFieldsLead::eNone)
-                .Words(" " + std::string(RowSource(Generator, Sources[I])->Text));
-        if (Sources.empty()) Text.Words("the lead");
-        Generator.AddError(Text, 0);
-        Refused = true;
-    }
-    return Refused;
+    if (!DrillGiven)
+        for (const TColumnLength& Pad : Pads) {
+            const auto Source = RowSource(Generator, Pad.Column);
+            if (!Source || Fits(Pad)) continue;
+            TFieldText Text = Refuse(Source->Column, std::string(Source->Text),
+                                     ": the drill must be smaller than the pad, and ");
+            DrillFrom(Text);
+            Generator.AddError(Text, 0);
+            Refused = true;
+        }
+    // A given drill, or one no given pad is named beside, is named itself with the narrowest pad.
+    if (!Refused) Checks.DrillInPads(Drill, std::span<const TColumnLength>(Narrowest, 1));
+    return false;
 }
 
 bool RepeatsRefusal(const TFootprintGenerator& Generator) {
@@ -149,7 +178,7 @@ bool DrawableSizeWithReason(TFootprintGenerator& Generator, long double Value,
 }
 
 bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view Reason,
-                   std::initializer_list<TGeometryValue> Values) {
+                   std::span<const TGeometryValue> Values) {
     if (Fits) return true;
     TFieldText Text("Invalid geometry: " + std::string(Reason) + " (");
     bool First = true;
@@ -168,6 +197,43 @@ bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view R
     }
     Generator.AddError(Text.Words(")"), 0);
     return false;
+}
+
+bool CheckLeadHolesApart(TFootprintGenerator& Generator, long double Drill, std::span<const TLeadHole> Holes,
+                         const std::vector<std::string_view>& DrillSources,
+                         std::initializer_list<TGeometryValue> Places,
+                         std::initializer_list<TGeometryValue> Across) {
+    if (RepeatsRefusal(Generator) || !IsDrawableSize(Drill)) return true;
+    // Cells a drill wide: a hole meets only holes of its own cell and of the eight round it, and
+    // holes that stay apart fill a cell with a few at most.
+    std::map<std::pair<int64_t, int64_t>, std::vector<size_t>> Cells;
+    const auto CellOf = [&](long double Length) { return static_cast<int64_t>(std::floor(Length / Drill)); };
+    for (size_t I = 0; I < Holes.size(); ++I) {
+        const TPoint2f& At = Holes[I].Centre;
+        if (!IsHostLength(At.x) || !IsHostLength(At.y)) continue;
+        const int64_t CX = CellOf(At.x), CY = CellOf(At.y);
+        for (int64_t DX = -1; DX <= 1; ++DX)
+            for (int64_t DY = -1; DY <= 1; ++DY) {
+                const auto Cell = Cells.find({CX + DX, CY + DY});
+                if (Cell == Cells.end()) continue;
+                for (const size_t J : Cell->second) {
+                    const TPoint2f& Other = Holes[J].Centre;
+                    const long double Apart = std::hypot(At.x - Other.x, At.y - Other.y);
+                    if (Apart > Drill + cSameSize) continue;
+                    std::vector<TGeometryValue> Values(Places);
+                    if (std::fabs(At.x - Other.x) > cSameSize) Values.insert(Values.end(), Across);
+                    Values.push_back({"DrillSize", Drill, DrillSources});
+                    return CheckGeometry(Generator, false,
+                                         "the holes of pins " + IntToStr(Holes[J].Pin) + " and " +
+                                             IntToStr(Holes[I].Pin) + " meet: drilled " +
+                                             LengthNumberText(Drill) + " across, their centres lie " +
+                                             LengthNumberText(Apart) + " apart",
+                                         Values);
+                }
+            }
+        Cells[{CX, CY}].push_back(I);
+    }
+    return true;
 }
 
 }  // namespace tessaly

@@ -1,13 +1,17 @@
 // The land checks the through-hole families share: every stored length of the footprint record a
-// length the host can place, and a drill that makes a hole. And the refusal of values whose outline
+// length the host can place, a drill that makes a hole and leaves copper on both sides of it, and
+// lead holes that stay apart. And the refusal of values whose outline
 // cannot be drawn at all: a tab wider than its body, a lead arc shorter than its lead column, a
 // flange whose outline circles have no common tangent. The trigonometry of such an outline would
 // give no number; the family reports the fields that do not fit together and draws nothing.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +19,7 @@
 
 #include "core/FamilyChecks.h"
 #include "core/FieldText.h"
+#include "core/Geometry.h"
 #include "core/LandChecks.h"
 
 namespace tessaly {
@@ -42,16 +47,26 @@ TLandColumns LandAndBodyColumns(const std::vector<std::string>& Lands, const std
 // The row that filled the generator's records gave Column.
 bool IsGivenByRow(const TFootprintGenerator& Generator, std::string_view Column);
 
-// A drill smaller than the largest positive pad of Pads (or no pad of any size): it leaves copper
-// round its hole.
-bool DrillFitsPads(long double Drill, const std::vector<TColumnLength>& Pads);
+// A pad the chain narrowed to a value of the row's (the pitch): the pad's field, and the column
+// with its value.
+struct TPadTrim {
+    std::string_view Pad;
+    std::string_view Column;
+    long double Value;
+};
 
-// Where the row gave any of Pads, refuses them as too small for a drill the chain took from the
-// row's DrillSources (code 0): "Invalid quantity 0.5 in field X: the drill must be smaller than
-// the pad, and the drill 0.8 comes from Bmax 0.53". True when it refused.
-bool RefuseGivenPadsRoundDrill(TFootprintGenerator& Generator, long double Drill,
-                               const std::vector<TColumnLength>& Pads,
-                               const std::vector<std::string_view>& DrillSources);
+// Refuses a drill, taken from the row's DrillSources, that is not narrower than the narrowest
+// positive pad of Pads: a hole as wide as a pad's narrow side cuts the land in two (code 0). A pad
+// the chain trimmed to the pitch is told as CheckGeometry does, naming the pitch and the drill:
+// "Invalid geometry: the pads, trimmed to 0.7 along the row by the pitch, are no wider than their
+// drill 1 (Pitch 1.0, Bmax 0.90, cmin 0.45, cmax 0.60)"; else each pad the row gave that the drill
+// does not fit is refused: "Invalid quantity 0.5 in field X: the drill must be smaller than the
+// pad, and the drill 0.8 comes from Bmax 0.53"; else, into Checks, a given drill or, with no
+// column to name, the drill, with the narrowest pad. False: it refused.
+bool DrillInPadsOrRefuse(TValueChecks& Checks, TFootprintGenerator& Generator, long double Drill,
+                         bool DrillGiven, const std::vector<TColumnLength>& Pads,
+                         const std::vector<std::string_view>& DrillSources,
+                         const std::optional<TPadTrim>& Trim);
 
 // The chain refused the row's values already: what it derived from them is refused with them.
 bool RepeatsRefusal(const TFootprintGenerator& Generator);
@@ -99,32 +114,64 @@ struct TGeometryValue {
 // Reports "Invalid geometry: <Reason> (<column> <value>, ...)" (code 0) as an error of the
 // generator unless Fits; answers Fits.
 bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view Reason,
-                   std::initializer_list<TGeometryValue> Values);
+                   std::span<const TGeometryValue> Values);
+inline bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view Reason,
+                          std::initializer_list<TGeometryValue> Values) {
+    return CheckGeometry(Generator, Fits, Reason,
+                         std::span<const TGeometryValue>(Values.begin(), Values.size()));
+}
+
+// A lead's hole: the pin its pad is named by, and its centre.
+struct TLeadHole {
+    int32_t Pin;
+    TPoint2f Centre;
+};
+
+// The hole of each lead of Generator that is not absent, in the order of their positions: the lead
+// at position I (1-based) lies at LeadPosition(I) and is named GetPinNumber(I).
+template <class TGenerator>
+std::vector<TLeadHole> LeadHolesByPosition(const TGenerator& Generator) {
+    std::vector<TLeadHole> Holes;
+    for (int32_t I = 1; I <= Generator.PackageDef()->PinCount; ++I) {
+        const int32_t Pin = Generator.GetPinNumber(I);
+        if (!Generator.IsAbsentPin(Pin)) Holes.push_back({Pin, Generator.LeadPosition(I)});
+    }
+    return Holes;
+}
+
+// Refuses the first two holes of Holes, each Drill across, that touch or overlap: they cannot be
+// drilled apart. Reported as CheckGeometry does, "Invalid geometry: the holes of pins 1 and 2
+// meet: drilled 1 across, their centres lie 1 apart (Pitch 1.0, Bmax 0.90)", naming Places, the
+// values that placed the leads, Across too where the two lie in different rows (at different
+// x), and the drill by the row's DrillSources. Nothing is told where the row's values were
+// refused before, or of a drill that is no drawable size. Holes are looked for among those of
+// neighbouring cells only: linear in the holes. True when they stay apart.
+bool CheckLeadHolesApart(TFootprintGenerator& Generator, long double Drill, std::span<const TLeadHole> Holes,
+                         const std::vector<std::string_view>& DrillSources,
+                         std::initializer_list<TGeometryValue> Places,
+                         std::initializer_list<TGeometryValue> Across = {});
 
 // Refuses, into Checks, each stored length of the footprint record that the host cannot place, in
 // the order of its field table, then a DrillSize that is not a drawable size (named by the row's
-// columns it came from, DrillSources, as RefuseFrom names them), or not smaller than the lead pads
-// ("X", "Y"): its hole would cut the pad away. Where the chain took the drill from the lead and
-// the row gave the pads, the pads are what the row gave wrong: the refusal names them and the
-// drill's columns, and is reported here rather than into Checks (false). The family checks its
-// pads and outlines after it.
+// columns it came from, DrillSources, as RefuseFrom names them), or not narrower than the lead
+// pads ("X", "Y"): its hole would cut the land in two (DrillInPadsOrRefuse, with the pad Trim
+// narrowed, if any). The family checks its pads and outlines after it. False when the drill was
+// refused; true where the row's values were refused before and the drill only follows them.
 template <class TFootprint>
 bool CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp, TFootprintGenerator& Generator,
-                          const std::vector<std::string_view>& DrillSources) {
+                          const std::vector<std::string_view>& DrillSources,
+                          const std::optional<TPadTrim>& Trim = std::nullopt) {
     CheckStoredLengths(Fp, [&](const TStoredField<TFootprint>& Field, long double Value) {
         Checks.RefuseStored(Field.Column(), Value, Field.Name(), cUnplaceableLength);
     });
-    if (!DrawableSizeFrom(Checks, Generator, Fp.DrillSize, DrillSources, "DrillSize")) return true;
+    if (!DrawableSizeFrom(Checks, Generator, Fp.DrillSize, DrillSources, "DrillSize")) return false;
     // A drill and pads derived from values already refused only repeat that refusal.
     if (RepeatsRefusal(Generator) && !Fp.DrillSizeGiven) return true;
     std::vector<TColumnLength> Pads;
     for (const std::string_view Column : {"X", "Y"})
         if (const auto* Field = TFootprint::StoredFields().FindColumn(Column))
             Pads.push_back({Column, StoredLength(*Field, Fp)});
-    if (!Fp.DrillSizeGiven && !DrillFitsPads(Fp.DrillSize, Pads))
-        return !RefuseGivenPadsRoundDrill(Generator, Fp.DrillSize, Pads, DrillSources);
-    Checks.DrillInPads(Fp.DrillSize, Pads);
-    return true;
+    return DrillInPadsOrRefuse(Checks, Generator, Fp.DrillSize, Fp.DrillSizeGiven, Pads, DrillSources, Trim);
 }
 
 }  // namespace tessaly

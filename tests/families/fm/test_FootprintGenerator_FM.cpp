@@ -92,6 +92,24 @@ TEST_F(FMChainTest, StaggeredRows) {
     EXPECT_NEAR(Fp().V1ref, 2.6L + 0.85L + 2.5L + 0.5L, cTight);
 }
 
+// Catches a drill wider than the pad the pitch trims it to written as a land: a round lead of 0.8
+// drills 1.1 with a 1.7 pad, trimmed at pitch 1.27 to 0.95 along the row and grown to 2.45 across
+// it; the hole would cut the land in two, so the row is refused naming the pitch and the lead.
+TEST_F(FMChainTest, PadTrimmedNarrowerThanItsDrillIsRefused) {
+    Calculate(
+        ChangeRow(ChangeRow(test::TO220VerticalRow(), {{"Bmin", "0.8"}, {"Bmax", "0.8"}, {"Pitch", "1.27"}}),
+                  {}, {"cmin", "cmax"}));
+    EXPECT_NEAR(Fp().DrillSize, 1.1L, cTight);
+    EXPECT_NEAR(Fp().Xref, 0.95L, cTight);
+    EXPECT_NEAR(Fp().Yref, 2.45L, cTight);
+    EXPECT_TRUE(Controller->FMGenerator().CalculationRefused());
+    EXPECT_EQ(
+        test::MessageTexts(Messages),
+        std::vector<std::string>{
+            "Error: Invalid geometry: the pads, trimmed to 0.95 along the row by the pitch, are no wider "
+            "than their drill 1.1 (Pitch 1.27, Bmax 0.8)"});
+}
+
 struct TRuleCase {
     const char* Label;
     test::TRowValues Changes;
@@ -112,10 +130,10 @@ TEST_P(FMRuleTest, Rule) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rules, FMRuleTest, ::testing::Values(
-    // A round lead of 0.8 drills 1.1 with a 1.7 pad, trimmed at pitch 1.27 to 0.95 and grown to 2.45.
-    TRuleCase{"RoundLeadTrimmed", {{"Bmin", "0.8"}, {"Bmax", "0.8"}, {"Pitch", "1.27"}}, {"cmin", "cmax"},
-              [](const auto&, const auto& F) { EXPECT_NEAR(F.DrillSize, 1.1L, cTight); EXPECT_NEAR(F.Xref, 0.95L, cTight);
-                                              EXPECT_NEAR(F.Yref, 2.45L, cTight); EXPECT_EQ(F.PinThickness, F.PinWidth); }},
+    // A round lead of 0.8 drills 1.1 with a 1.7 pad, trimmed at pitch 1.5 to 1.2 and grown to 2.2.
+    TRuleCase{"RoundLeadTrimmed", {{"Bmin", "0.8"}, {"Bmax", "0.8"}, {"Pitch", "1.5"}}, {"cmin", "cmax"},
+              [](const auto&, const auto& F) { EXPECT_NEAR(F.DrillSize, 1.1L, cTight); EXPECT_NEAR(F.Xref, 1.2L, cTight);
+                                              EXPECT_NEAR(F.Yref, 2.2L, cTight); EXPECT_EQ(F.PinThickness, F.PinWidth); }},
     // A flat lead 0.9 by 0.5: sqrt(1.17) truncated; 0.45..0.5 thick: sqrt(1.06), no 0.1 added.
     TRuleCase{"FlatLeadEqualThickness", {{"Bmax", "0.9"}, {"cmin", "0.5"}, {"cmax", "0.5"}}, {},
               [](const auto&, const auto& F) { EXPECT_NEAR(F.DrillSize, 1.0L, cTight); }},
