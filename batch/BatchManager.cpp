@@ -756,6 +756,10 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
     if (!AController.FillGeneratorFromPackage(&FMessageManager, *Row) ||
         !GetFootprintName(AController, *Row, Name) ||
         !GetPcbLibFileName(ASourceFileName, AController, *Row, Path)) {
+        // A refused row gets its refusal alone: what filling or calculating it warned of is of a
+        // footprint that is not made.
+        if (FMessageManager.ErrorCount() + FMessageManager.FatalErrorCount() > 0)
+            FMessageManager.RemoveWarningsAndCommentsFrom(0);
         if (Missing != std::string::npos) NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
         if (ALongRow) NoteLongRow(FMessageManager, AFieldNames, *ALongRow, *Row);
         ReportPackageMessages(Row, ASourceFileName);
@@ -1254,17 +1258,17 @@ bool TBatchManager::CreateFootprintForPackage(const HostRef<host::IPCB_Library>&
         CreateGeneratorController(&FMessageManager, AInfo.PackageType());
     if (!Controller) return false;
     // Only rows whose fill worked in pass 1 are in a group; its messages are the row's own.
+    const int32_t First = FMessageManager.MessageItemCount();
+    const int32_t Errors = FMessageManager.ErrorCount() + FMessageManager.FatalErrorCount();
     Controller->FillGeneratorFromPackage(&FMessageManager, *AInfo.Package());
     const bool Existed = static_cast<bool>(ALibrary->GetComponentByName(AInfo.FootprintName));
-    const int32_t Filled = FMessageManager.MessageItemCount();
-    const int32_t Errors = FMessageManager.ErrorCount() + FMessageManager.FatalErrorCount();
     const bool Written = Controller->CreateFootprintFromPackage(
         &FMessageManager, AInfo.FootprintName, ALibrary, *AInfo.Package(), FEnableSTEPModel, FModelFolder);
     if (TFootprintGenerator* Generator = Controller->Generator()) Generator->SetMessageManager(nullptr);
-    // A refused footprint gets its refusal alone: what its calculation and drawing warned of is of
-    // a footprint that is not made. What the fill said of the row's values stays.
+    // A refused footprint gets its refusal alone: what its fill, calculation and drawing warned of
+    // is of a footprint that is not made.
     if (!Written && FMessageManager.ErrorCount() + FMessageManager.FatalErrorCount() > Errors)
-        FMessageManager.RemoveWarningsAndCommentsFrom(Filled);
+        FMessageManager.RemoveWarningsAndCommentsFrom(First);
     return Written && !Existed;
 }
 

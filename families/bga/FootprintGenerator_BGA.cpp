@@ -593,13 +593,15 @@ void TFootprintGenerator_BGA::WarnOffGridSpans() {
     for (const TOffGridSpan& Span : OffGridSpans()) {
         const auto Source = PackageDef()->RowValues.Source(Span.Field);
         const std::string Given = Source ? std::string(Source->Text) : LengthNumberText(Span.Given);
-        const char* Lines = std::string_view(Span.Field) == "D1ave" ? " rows" : " columns";
-        AddWarning(TFieldText()
-                       .Field(Span.Field, TFieldsLead::eCapitalField, true)
-                       .Words(": " + Given + " is not " + LengthNumberText(Span.Span) + ", the span of " +
-                              IntToStr(Span.Lines) + Lines + " at a pitch of " +
-                              LengthNumberText(Span.Pitch) + "; the pads and the 3D model follow the pitch"),
-                   cMessageID_CalculationProblem);
+        // The count follows the lines' word, which a message would otherwise read as naming a column.
+        const char* Lines = std::string_view(Span.Field) == "D1ave" ? "rows" : "columns";
+        AddWarning(
+            TFieldText()
+                .Field(Span.Field, TFieldsLead::eCapitalField, true)
+                .Words(": " + Given + " is not " + LengthNumberText(Span.Span) + ", the span of the grid's " +
+                       Lines + " (" + IntToStr(Span.Lines) + " at a pitch of " +
+                       LengthNumberText(Span.Pitch) + "); the pads and the 3D model follow the pitch"),
+            cMessageID_CalculationProblem);
     }
 }
 

@@ -683,6 +683,23 @@ TEST_F(BatchManagerTest, ARefusedRowGetsItsRefusalAlone) {
                          File + ", Package #4: " + Refusal.substr(7),
                      }));
     EXPECT_EQ(ComponentNames(Out() + "qfp.PcbLib"), (std::vector<std::string>{"MadeA", "MadeB"}));
+
+    // What reading the row's values warned of goes with its footprint too: a SOJ row without L.
+    Header.clear();
+    const std::string SojRows = ExampleRow("soicj", {}, "Made", Header, 9) +
+                                ExampleRow("soicj", {{"PinCount", "0"}}, "Refused", Header, 9);
+    Text = "SOJ\n";
+    for (const std::string& Column : Header) Text += Column + ",";
+    Text.back() = '\n';
+    const std::string Soj = List("soj.csv", Text + SojRows);
+    Run({Soj});
+    EXPECT_EQ(
+        Details(Soj),
+        (std::vector<std::string>{
+            "Package #   1 (Made): Warning: Fields \"Lmin\" and \"Lmax\" not given. Calculating footprint "
+            "dimensions using non-IPC formula.",
+            "Package #   2 (Refused): Error: Invalid quantity 0 in field PinCount: a whole number from 1 to "
+            "1000 is accepted"}));
 }
 
 // Catches lands past the courtyard refusing a footprint that can be soldered, and a warning that

@@ -303,7 +303,7 @@ TEST_F(BGADrawingTest, GridLengthsAndBallsOfARow) {
         {"D1ave", "2.5"},      {"E1ave", "2.5"},   {"Bnom", "0.3"},  {"Amax", "0.6"}, {"A1min", "0.05"},
         {"GridType", "P"},     {"MatrixType", "F"}};
     const std::string D1Told =
-        "Warning: Field \"D1ave\": 3.5 is not 2.5, the span of 6 rows at a pitch of 0.5; "
+        "Warning: Field \"D1ave\": 3.5 is not 2.5, the span of the grid's rows (6 at a pitch of 0.5); "
         "the pads and the 3D model follow the pitch";
     const TGridRowCase Cases[] = {
         {"on the grid", {}, {}},
@@ -311,7 +311,8 @@ TEST_F(BGADrawingTest, GridLengthsAndBallsOfARow) {
         {"both off",
          {{"D1ave", "3.5"}, {"E1ave", "2.60"}},
          {D1Told,
-          "Warning: Field \"E1ave\": 2.60 is not 2.5, the span of 6 columns at a pitch of 0.5; the pads "
+          "Warning: Field \"E1ave\": 2.60 is not 2.5, the span of the grid's columns (6 at a pitch of 0.5); "
+          "the pads "
           "and the 3D model follow the pitch"}},
         {"within the rounding", {{"E1ave", "2.5004"}}, {}},
         {"replaced by C1 and C2", {{"C1", "2.5"}, {"C2", "2.5"}, {"D1ave", "3.5"}}, {}},

@@ -519,10 +519,10 @@ TEST_F(GridArrayPagesOnHostTest, ModelBallsSitOnThePadsTyped) {
         EXPECT_EQ(Balls.PadsWithoutABall, std::vector<std::string>{});
         EXPECT_EQ(Balls.Balls, 169u);
     }
-    EXPECT_EQ(
-        TFamilyPage::DrawnWarningWords(*Gen, P, Lead),
-        std::vector<std::string>{"Field \"Nominal Row Grid Length (D1)\": 9.5 is not 9.6, the span of 13 "
-                                 "rows at a pitch of 0.8; the pads and the 3D model follow the pitch"});
+    EXPECT_EQ(TFamilyPage::DrawnWarningWords(*Gen, P, Lead),
+              std::vector<std::string>{
+                  "Field \"Nominal Row Grid Length (D1)\": 9.5 is not 9.6, the span of the grid's "
+                  "rows (13 at a pitch of 0.8); the pads and the 3D model follow the pitch"});
 }
 
 }  // namespace

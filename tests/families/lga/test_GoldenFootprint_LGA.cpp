@@ -119,9 +119,10 @@ TEST_F(LGADrawingTest, GridLengthOffThePadsIsWarnedAndNoLandLeftIsRefused) {
         {"A1min", "0"},        {"GridType", "P"}, {"MatrixType", "F"}};
     test::TWrittenRow Outcome = test::WriteRow<TGeneratorController_LGA>(Library, Row, "GRID-1");
     ASSERT_TRUE(Outcome.Written) << ::testing::PrintToString(Outcome.Messages);
-    EXPECT_EQ(Outcome.Messages,
-              std::vector<std::string>{"Warning: Field \"E1ave\": 4 is not 5.08, the span of 5 columns at a "
-                                       "pitch of 1.27; the pads and the 3D model follow the pitch"});
+    EXPECT_EQ(
+        Outcome.Messages,
+        std::vector<std::string>{"Warning: Field \"E1ave\": 4 is not 5.08, the span of the grid's columns (5 "
+                                 "at a pitch of 1.27); the pads and the 3D model follow the pitch"});
 
     Generator->PackageDef()->E1ave = 4;
     Generator->SetComponentBodySTEPEnabled(true);
