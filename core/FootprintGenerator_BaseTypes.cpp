@@ -194,8 +194,8 @@ void TFootprintGenerator::WarnAbsentPinsNamingNoPad() {
         if (Entry.empty() || std::find(Names.begin(), Names.end(), Entry) != Names.end()) continue;
         AddWarning(TFieldText()
                        .Field(List->Column, TFieldsLead::eCapitalField, true)
-                       .Words(": " + QuotedValue(Entry) + " names no " + Pin + " of the " + IntToStr(List->Pins) +
-                              "-" + Pin + " package, so it leaves no pad out"),
+                       .Words(": " + QuotedValue(Entry) + " names no " + Pin + " of the " +
+                              IntToStr(List->Pins) + "-" + Pin + " package, so it leaves no pad out"),
                    cMessageID_CalculationProblem);
     }
 }
