@@ -7,6 +7,7 @@
 #include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/Ipc7351.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -101,12 +102,13 @@ std::optional<TRowValues::TSource> TValueChecks::SourceOf(std::string_view Field
 
 TFieldText TValueChecks::RowQuantity(std::string_view Field, const std::string& ValueText) const {
     const std::optional<TRowValues::TSource> Source = SourceOf(Field);
-    return Source ? InvalidQuantity(Source->Text, Source->Column) : InvalidQuantity(ValueText, Field);
+    return Source ? InvalidQuantity(ShownValue(Source->Text), Source->Column)
+                  : InvalidQuantity(ValueText, Field);
 }
 
 std::string TValueChecks::ValueText(std::string_view Field, long double Value) const {
     const std::optional<TRowValues::TSource> Source = SourceOf(Field);
-    return Source ? std::string(Source->Text) : LengthNumberText(Value);
+    return Source ? ShownValue(Source->Text) : LengthNumberText(Value);
 }
 
 void TValueChecks::ReportImplausible(const TFieldText& Text) { FGenerator.AddError(Text, 0); }

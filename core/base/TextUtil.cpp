@@ -37,7 +37,14 @@ std::string Quoted(std::string_view Text) {
     return Result;
 }
 
-std::string QuotedValue(std::string_view Text) {
+namespace {
+
+// Where Text is cut for a message, and how many characters it has: counted as UTF-8 code points,
+// a cut never splitting one. Cut is Text's size where it is short enough to show whole.
+struct TValueCut {
+    size_t Cut, Characters;
+};
+TValueCut CutForMessage(std::string_view Text) {
     // A continuation byte of UTF-8 (10xxxxxx) goes with the character before it.
     const auto StartsCharacter = [](char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; };
     size_t Characters = 0;
@@ -47,9 +54,25 @@ std::string QuotedValue(std::string_view Text) {
         if (Characters == cQuotedValueLength) Cut = I;
         ++Characters;
     }
-    if (Characters <= cQuotedValueLength) return Quoted(Text);
-    return "\"" + std::string(Text.substr(0, Cut)) + "\u2026\" (" +
-           IntToStr(static_cast<int64_t>(Characters)) + " characters)";
+    return {Cut, Characters};
+}
+
+std::string CharacterCount(size_t Characters) {
+    return " (" + IntToStr(static_cast<int64_t>(Characters)) + " characters)";
+}
+
+}  // namespace
+
+std::string QuotedValue(std::string_view Text) {
+    const TValueCut Value = CutForMessage(Text);
+    if (Value.Cut == Text.size()) return Quoted(Text);
+    return "\"" + std::string(Text.substr(0, Value.Cut)) + "\u2026\"" + CharacterCount(Value.Characters);
+}
+
+std::string ShownValue(std::string_view Text) {
+    const TValueCut Value = CutForMessage(Text);
+    if (Value.Cut == Text.size()) return std::string(Text);
+    return std::string(Text.substr(0, Value.Cut)) + "\u2026" + CharacterCount(Value.Characters);
 }
 
 int CompareFileNames(std::string_view A, std::string_view B) {

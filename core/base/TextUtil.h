@@ -27,6 +27,8 @@ inline constexpr size_t cQuotedValueLength = 64;
 // "1.0000…" (20000 characters). Characters are counted as UTF-8 code points, and a cut never
 // splits one.
 std::string QuotedValue(std::string_view Text);
+// The same without the quotes, for a value a message names as a number: 1.0000… (20001 characters).
+std::string ShownValue(std::string_view Text);
 
 // The order of file names: letter case ignored (CompareText), except that names differing only in
 // letter case are two files here, not one, the name with the lower bytes first.

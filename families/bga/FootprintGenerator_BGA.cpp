@@ -16,6 +16,7 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -202,7 +203,7 @@ bool TFootprintGenerator_BGA::CheckPackageValues() {
         const auto Source = Pkg.RowValues.Source(Field);
         const std::string_view Column = Source ? Source->Column : Field;
         NoteRefused(Field);
-        AddError(InvalidQuantity(Source ? std::string(Source->Text) : LengthNumberText(Value), Column)
+        AddError(InvalidQuantity(Source ? ShownValue(Source->Text) : LengthNumberText(Value), Column)
                      .Words(": " + Why),
                  0);
         Drawable = false;
@@ -592,7 +593,7 @@ std::vector<TFootprintGenerator_BGA::TOffGridSpan> TFootprintGenerator_BGA::OffG
 void TFootprintGenerator_BGA::WarnOffGridSpans() {
     for (const TOffGridSpan& Span : OffGridSpans()) {
         const auto Source = PackageDef()->RowValues.Source(Span.Field);
-        const std::string Given = Source ? std::string(Source->Text) : LengthNumberText(Span.Given);
+        const std::string Given = Source ? ShownValue(Source->Text) : LengthNumberText(Span.Given);
         // The count follows the lines' word, which a message would otherwise read as naming a column.
         const char* Lines = std::string_view(Span.Field) == "D1ave" ? "rows" : "columns";
         AddWarning(

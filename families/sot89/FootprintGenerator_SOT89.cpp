@@ -18,6 +18,7 @@
 #include "core/Ipc7351.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "families/kits/dualrow/BodyColumns.h"
 #include "families/kits/quad/LandColumnLists.h"
 #include "families/kits/quad/QuadPairReadings.h"
@@ -179,7 +180,7 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
     // Spans the row gave out of order: both named, each as the row wrote it.
     const auto RowText = [&](std::string_view Column, long double Value) {
         const std::optional<TRowValues::TSource> Source = Fp.RowValues.Source(Column);
-        return Source ? std::string(Source->Text) : LengthNumberText(Value);
+        return Source ? ShownValue(Source->Text) : LengthNumberText(Value);
     };
     const auto RefuseSpans = [&](const char* Inner, const char* Outer, const std::string& Why) {
         TabLandDrawable = false;

@@ -451,6 +451,17 @@ TEST_F(BatchManagerTest, ALongValueIsQuotedInPartWithItsLength) {
                                         std::string(cQuotedValueLength, '1') +
                                         "\u2026\" (20001 characters) in Real field \"Pitch\": "
                                         "expected a length in millimetres, such as 7 or 1.27"}));
+
+    // A long value that reads, refused by a check of the footprint, is cut alike.
+    const std::string Tenth = "0.1" + std::string(20000, '0');
+    const std::string Read = List("read.csv", cSoicHeader + Row("Tenth", "Acme", "Lib", Tenth));
+    Run({Read});
+    EXPECT_EQ(Details(Read),
+              (std::vector<std::string>{"Package #   1 (Tenth): Error: Invalid range in fields Pitch "
+                                        "and Bmin: the pitch " +
+                                        Tenth.substr(0, cQuotedValueLength) +
+                                        "\u2026 (20003 characters) is not larger than the lead "
+                                        "size 0.31"}));
 }
 
 // Catches lists whose names differ only in letter case taken for one: one library of both lists'

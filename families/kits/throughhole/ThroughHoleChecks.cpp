@@ -10,6 +10,7 @@
 #include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -77,7 +78,7 @@ bool DrillInPadsOrRefuse(TValueChecks& Checks, TFootprintGenerator& Generator, l
             if (const auto Source = RowSource(Generator, Column)) {
                 Text.Words(First ? "" : ", ")
                     .Field(Source->Column, TFieldsLead::eNone)
-                    .Words(" " + std::string(Source->Text));
+                    .Words(" " + ShownValue(Source->Text));
                 First = false;
             }
         if (First) Text.Words("the lead");
@@ -98,7 +99,7 @@ bool DrillInPadsOrRefuse(TValueChecks& Checks, TFootprintGenerator& Generator, l
         for (const TColumnLength& Pad : Pads) {
             const auto Source = RowSource(Generator, Pad.Column);
             if (!Source || Fits(Pad)) continue;
-            TFieldText Text = Refuse(Source->Column, std::string(Source->Text),
+            TFieldText Text = Refuse(Source->Column, ShownValue(Source->Text),
                                      ": the drill must be smaller than the pad, and ");
             DrillFrom(Text);
             Generator.AddError(Text, 0);
@@ -154,7 +155,7 @@ bool RefuseWithReason(TFootprintGenerator& Generator, long double Value,
     bool Named = false;
     for (const std::string_view Column : Sources)
         if (const auto Source = RowSource(Generator, Column)) {
-            Refuse(Source->Column, std::string(Source->Text));
+            Refuse(Source->Column, ShownValue(Source->Text));
             Named = true;
         }
     if (!Named) Refuse(Name, LengthNumberText(Value));
@@ -165,7 +166,7 @@ bool RefuseRowValue(TFootprintGenerator& Generator, std::string_view Column, lon
                     std::string_view Why) {
     if (auto* Family = dynamic_cast<TFamilyGeneratorBase*>(&Generator)) Family->NoteRefused(Column);
     const auto Source = RowSource(Generator, Column);
-    const std::string Text = Source ? std::string(Source->Text) : LengthNumberText(Value);
+    const std::string Text = Source ? ShownValue(Source->Text) : LengthNumberText(Value);
     Generator.AddError(InvalidQuantity(Text, Source ? Source->Column : Column).Words(": " + std::string(Why)),
                        0);
     return false;
@@ -190,7 +191,7 @@ bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view R
         bool Named = false;
         for (const std::string_view Column : Value.Sources)
             if (const auto Source = RowSource(Generator, Column)) {
-                Name(Column, std::string(Source->Text));
+                Name(Column, ShownValue(Source->Text));
                 Named = true;
             }
         if (!Named) Name(Value.Name, FloatToStr(Value.Value));

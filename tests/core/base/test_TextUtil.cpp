@@ -46,6 +46,9 @@ TEST(TextUtil, QuotedValueCutsALongValueAndSaysItsLength) {
     };
     static_assert(cQuotedValueLength == 64, "the cases count 65 characters");
     for (const auto& Case : Cases) EXPECT_EQ(QuotedValue(Case.Value), Case.Quoted) << Case.Value.size();
+    // A value named as a number is cut alike, without the quotes.
+    EXPECT_EQ(ShownValue("1.27"), "1.27");
+    EXPECT_EQ(ShownValue(Bound + "8"), Bound + "\u2026 (65 characters)");
 }
 
 // Catches names that differ only in letter case taken for one file, and an order that is not
