@@ -761,12 +761,17 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
     Page.Heading(2, "What is refused and what is warned", {"what-is-refused-and-what-is-warned"});
     Page.Paragraph({
         "A row whose values cannot make a footprint (a pitch not above the lead width, a count the family",
-        "does not take, a drill as large as its pad, lands of different pins that overlap by more than a",
-        "tenth of the narrower land's width) gets an error naming its columns, and no footprint. A value the",
+        "does not take, a lead's drill as wide as its land's narrow side, also where the pitch trims the",
+        "land, drills of different leads that touch or overlap, lands of different pins that overlap by",
+        "more than a tenth of the narrower land's width, a pin list that leaves out every pin, a ball map",
+        "that leaves no ball) gets an error naming its columns, and no footprint; a mounting hole keeps its",
+        "documented size. A value the",
         "calculation cannot use says why (\"the can diameter Dmax must be above 0\"). An error always means",
         "no footprint for its row: CAN-FM's flange ends that its body is too short for (\"Dmax must be",
         "greater than Qref, error calculating R3\", with its columns), a grid array's ball list in error, a",
-        "SOT143/343 large lead that names no pin.",
+        "SOT143/343 large lead that names no pin. A refused row gets its refusal alone: nothing is warned of",
+        "the footprint it does not make, and a warning grouped over several rows counts only the rows made",
+        "with it.",
     });
     Page.Paragraph({
         "Lands that reach past the courtyard, or overlap by no more than that tenth (the corners of",
@@ -793,7 +798,10 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "assembly outline past the courtyard (the sixth PSON example's body, by 0.055 mm, at the least",
         "density level), pads other than the name and description count (a BGA row whose `Rows` and",
         "`Columns` make more balls than its `PinCount`: \"... it has 81 pads, although its name counts 64",
-        "(columns PinCount, Rows, Columns)\"), and a silkscreen outline that lines of no length leave",
+        "(columns PinCount, Rows, Columns)\"), a grid array's `D1ave` or `E1ave` that is not the span of its",
+        "rows or columns at the pitch (the pads and the 3D model's balls lie on the pitch all the same:",
+        "\"Field \"D1ave\": 3.5 is not 2.5, the span of the grid's rows (6 at a pitch of 0.5) ...\"), and a",
+        "silkscreen outline that lines of no length leave",
         "short, or that the calculation left out for want of room. No track or arc of no length is drawn,",
         "on any layer; where the row's own `R1` or `R2` of 0 gives the outline such lines, the warning",
         "names them (\"... its silkscreen outline has no length: fields \"R1\" and \"R2\" are 0\"), else it",
