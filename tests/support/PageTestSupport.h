@@ -11,6 +11,7 @@
 #include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "support/Waits.h"
+#include "ui/XPEdits2.h"
 
 namespace tessaly {
 
@@ -35,6 +36,16 @@ TPage& ShowPage(TFootprintGenerator& Gen, int32_t Index) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&P, test::cGuard));
     EXPECT_TRUE(Gen.SetState_FrameControls(&P));
     return P;
+}
+
+// The text typed over the edit's, then Key: Enter (which validates the page) or Tab (which leaves
+// the field).
+inline void TypeOver(TXPEdit* Edit, const char* Text, Qt::Key Key = Qt::Key_Return) {
+    Edit->setFocus();
+    Edit->SelectAll();
+    QTest::keyClick(Edit, Qt::Key_Delete);
+    QTest::keyClicks(Edit, Text);
+    QTest::keyClick(Edit, Key);
 }
 
 }  // namespace tessaly

@@ -16,6 +16,7 @@
 #include "host/src/HostClient.h"
 #include "support/FakeHost.h"
 #include "support/HostTestSupport.h"
+#include "support/PageTestSupport.h"
 #include "support/Waits.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
@@ -53,15 +54,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(P, test::cGuard));
         EXPECT_TRUE(Gen.SetState_FrameControls(P));
         return *P;
-    }
-
-    // The text typed over the edit's, then Enter (which validates the page).
-    static void Type(TXPEdit* Edit, const char* Text) {
-        Edit->setFocus();
-        Edit->SelectAll();
-        QTest::keyClick(Edit, Qt::Key_Delete);
-        QTest::keyClicks(Edit, Text);
-        QTest::keyClick(Edit, Qt::Key_Return);
     }
 
     static void ClickUp(TLayout& Page, TLayout::TCount Which, int Times) {
@@ -112,11 +104,11 @@ TEST_F(GridArrayPagesTest, EveryPageLoadsReadsBackAndShowsItsPictures) {
 TEST_F(GridArrayPagesTest, PackagePageFillsBothRecordsAndRebuildsTheMap) {
     auto Gen = Make<TFootprintGenerator_BGA>("BGA");
     auto& P = Show<TFrame_BGAPackage>(*Gen, 0);
-    Type(P.ecPitch, "0.8");
-    Type(P.ecAmax, "1.234");
-    Type(P.edRows, "10");
-    Type(P.edColumns, "12");
-    Type(P.edNp, "100");
+    TypeOver(P.ecPitch, "0.8");
+    TypeOver(P.ecAmax, "1.234");
+    TypeOver(P.edRows, "10");
+    TypeOver(P.edColumns, "12");
+    TypeOver(P.edNp, "100");
     ASSERT_TRUE(Gen->GetState_FrameControls(&P));
     const TBGAPackageDefinition& Pkg = *Gen->PackageDef();
     const TBGAFootprintDefinition& Fp = *Gen->FootprintDef();
@@ -134,7 +126,7 @@ TEST_F(GridArrayPagesTest, PackagePageFillsBothRecordsAndRebuildsTheMap) {
     EXPECT_TRUE(Client->Dialogs->Shown.empty());
 
     // An empty column count is 0: no grid, and the page is refused.
-    Type(P.edColumns, "");
+    TypeOver(P.edColumns, "");
     EXPECT_EQ(Pkg.Columns, 0);
     EXPECT_EQ(Gen->PadArray().Columns(), 0);
     EXPECT_EQ(Gen->PadArray().BallCount(), 0);
@@ -233,30 +225,30 @@ TEST_F(GridArrayPagesTest, GridLengthsFollowTheGridUntilTyped) {
     const auto Shown = [&P] {
         return std::pair(P.ecD1ave->Text().toStdString(), P.ecE1ave->Text().toStdString());
     };
-    Type(P.ecPitch, "0.8");
-    Type(P.edRows, "13");
-    Type(P.edColumns, "13");
+    TypeOver(P.ecPitch, "0.8");
+    TypeOver(P.edRows, "13");
+    TypeOver(P.edColumns, "13");
     EXPECT_EQ(Shown(), std::pair(std::string("9.6mm"), std::string("9.6mm")));
     EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->D1ave), 9.6, 1e-12);
     EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->E1ave), 9.6, 1e-12);
     // Typed, it stays while its grid does, also when the page is written and read again.
-    Type(P.ecD1ave, "9.5");
-    Type(P.edNp, "100");
+    TypeOver(P.ecD1ave, "9.5");
+    TypeOver(P.edNp, "100");
     ASSERT_TRUE(Gen->SetState_FrameControls(&P));
     ASSERT_TRUE(Gen->GetState_FrameControls(&P));
     EXPECT_EQ(Shown(), std::pair(std::string("9.5mm"), std::string("9.6mm")));
     EXPECT_EQ(Gen->PackageDef()->D1ave, 9.5L);
     // The columns change: E1 follows, D1 of the same rows stays as typed.
-    Type(P.edColumns, "12");
+    TypeOver(P.edColumns, "12");
     EXPECT_EQ(Shown(), std::pair(std::string("9.5mm"), std::string("8.8mm")));
     // The pitch changes both grids.
-    Type(P.ecPitch, "1");
+    TypeOver(P.ecPitch, "1");
     EXPECT_EQ(Shown(), std::pair(std::string("12mm"), std::string("11mm")));
     // A grid the chain refuses gives no length.
-    Type(P.edRows, "");
+    TypeOver(P.edRows, "");
     EXPECT_EQ(Shown(), std::pair(std::string("12mm"), std::string("11mm")));
     Client->Dialogs->Shown.clear();
-    Type(P.edRows, "9");
+    TypeOver(P.edRows, "9");
     EXPECT_EQ(Shown(), std::pair(std::string("8mm"), std::string("11mm")));
     EXPECT_EQ(DialogTexts(), std::vector<std::string>{});
 }
@@ -296,11 +288,11 @@ TEST_F(GridArrayPagesTest, GridPagesSayWhyACountDoesNotRead) {
 
     auto& Package = Show<TFrame_BGAPackage>(*Gen, 0);
     Client->Dialogs->Shown.clear();
-    Type(Package.edRows, "0x10");
+    TypeOver(Package.edRows, "0x10");
     EXPECT_EQ(DialogTexts(), std::vector<std::string>{InvalidPageMessage(
                                  "Number of Rows (D side): \"0x10\" is not a whole number")});
     EXPECT_EQ(Package.Label_Nm->GetCaption(), "This package has maximum number of balls of 0");
-    Type(Package.edRows, "x10");
+    TypeOver(Package.edRows, "x10");
     EXPECT_EQ(Package.Label_Nm->GetCaption(), "This package has maximum number of balls of 144");
 }
 
@@ -419,7 +411,7 @@ TEST_F(GridArrayPagesTest, LandFollowsTheOptionAndEveryKeystroke) {
     EXPECT_EQ(P.Label_X->GetCaption(), "");
     EXPECT_FALSE(Gen->GetState_FrameControls(&P));
     // An empty percentage reduces nothing.
-    Type(P.edReduction, "");
+    TypeOver(P.edReduction, "");
     EXPECT_EQ(Gen->PackageDef()->ReductionValue, 0);
     EXPECT_EQ(P.Label_X->GetCaption(), "0.6mm");
     ASSERT_TRUE(Gen->GetState_FrameControls(&P));
@@ -437,7 +429,7 @@ TEST_F(GridArrayPagesTest, LgaLandIsTheLeadPlusItsPeriphery) {
     QTest::mouseClick(P.checkbox_Fillets, Qt::LeftButton);
     ASSERT_TRUE(P.ecPeriphery->isEnabled());
     EXPECT_FALSE(Gen->FootprintDef()->CalculatePeriphery);
-    Type(P.ecPeriphery, "0.05");
+    TypeOver(P.ecPeriphery, "0.05");
     EXPECT_NEAR(static_cast<double>(Gen->FootprintDef()->Xref), 0.7, 1e-12);
     QTest::mouseClick(P.rbRectangularPad, Qt::LeftButton);
     EXPECT_EQ(Gen->PadShape(), host::eRectangular);

@@ -13,6 +13,7 @@
 #include "families/dpak/pages/DPAKPages.h"
 #include "host/src/HostClient.h"
 #include "support/HostTestSupport.h"
+#include "support/PageTestSupport.h"
 #include "support/Waits.h"
 #include "ui/XPEdits2.h"
 
@@ -40,20 +41,12 @@ protected:
         EXPECT_TRUE(Generator.SetState_FrameControls(Page));
         std::vector<std::string> Described{Generator.Desc()};
         for (const auto& [D, E] : Typed) {
-            Type(Page->ecDmax, D);
-            Type(Page->ecEmax, E);
+            TypeOver(Page->ecDmax, D);
+            TypeOver(Page->ecEmax, E);
             EXPECT_TRUE(Generator.GetState_FrameControls(Page)) << Page->InvalidReason();
             Described.push_back(Generator.Desc());
         }
         return Described;
-    }
-
-    static void Type(TXPEdit* Edit, const char* Text) {
-        Edit->setFocus();
-        Edit->SelectAll();
-        QTest::keyClick(Edit, Qt::Key_Delete);
-        QTest::keyClicks(Edit, Text);
-        QTest::keyClick(Edit, Qt::Key_Return);
     }
 
     hostimpl::testing::TScratchFolder Folder;

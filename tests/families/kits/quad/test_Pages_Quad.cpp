@@ -63,16 +63,6 @@ protected:
         return Families;
     }
 
-    // The text typed over the edit's, then Enter (which validates the page) or Tab (which leaves
-    // the field).
-    static void Type(TXPEdit* Edit, const char* Text, Qt::Key Key = Qt::Key_Return) {
-        Edit->setFocus();
-        Edit->SelectAll();
-        QTest::keyClick(Edit, Qt::Key_Delete);
-        QTest::keyClicks(Edit, Text);
-        QTest::keyClick(Edit, Key);
-    }
-
     static QString PictureOf(const QWidget& Page) {
         const auto* Picture = Page.findChild<QLabel*>("Image");
         return Picture == nullptr ? QString() : Picture->property("resourceName").toString();
@@ -163,10 +153,10 @@ TEST_F(QuadPagesTest, QFPLeadCountAndThermalLand) {
     QTest::mouseClick(Package.RadioButton_CenterOfE, Qt::LeftButton);
     EXPECT_EQ(Gen->FootprintDef()->Pin1, "C1");
     auto& Pins = ShowPage<TFrame_QFPPackage2>(*Gen, 1);
-    Type(Pins.edNEref, "21");
-    Type(Pins.edNDref, "30");
+    TypeOver(Pins.edNEref, "21");
+    TypeOver(Pins.edNDref, "30");
     EXPECT_EQ(Pins.Label_Nm->GetCaption(), "This package has 102 leads");
-    Type(Pins.edNEref, "20");
+    TypeOver(Pins.edNEref, "20");
     EXPECT_EQ(Pins.Label_Nm->GetCaption(), "This package has 100 leads.  Check location of Pin 1 on side E.");
     Pins.edNDref->SetText("12a");
     EXPECT_FALSE(Gen->GetState_FrameControls(&Pins));
@@ -303,7 +293,7 @@ TEST_F(QuadPagesTest, LeadCountsAreMadeFitWhenTheEditIsLeft) {
         auto& Pins = ShowPage<TFamilyPage>(*Gen, 1);
         auto* Edit = Pins.findChild<TXPEdit*>(C.Edit);
         ASSERT_NE(Edit, nullptr);
-        Type(Edit, C.Typed, C.Key);
+        TypeOver(Edit, C.Typed, C.Key);
         EXPECT_EQ(Edit->Text(), C.Shown);
         // A field that holds the page keeps the focus.
         if (C.Key == Qt::Key_Tab) {
@@ -321,10 +311,10 @@ TEST_F(QuadPagesTest, LeadCountsAreMadeFitWhenTheEditIsLeft) {
     auto Gen = MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP");
     Gen->FootprintDef()->Pin1 = "C";
     auto& Pins = ShowPage<TFrame_BQFPPackage2>(*Gen, 1);
-    Type(Pins.edNref, "148");
+    TypeOver(Pins.edNref, "148");
     EXPECT_EQ(Gen->FootprintDef()->Nref, 148);
     EXPECT_EQ(Pins.Label_Nm->GetCaption(), "This package has 148 leads");
-    Type(Pins.edNref, "144");
+    TypeOver(Pins.edNref, "144");
     EXPECT_EQ(Pins.Label_Nm->GetCaption(),
               "This package has 144 leads.  Check location of Pin 1 on top side.");
 }
@@ -336,21 +326,21 @@ TEST_F(QuadPagesTest, PLCCOneEditSetsBothDirections) {
     TPLCCFootprintDefinition& Fp = *Gen->FootprintDef();
     auto& Spacing = ShowPage<TFrame_PLCCsqHeelSpacing>(*Gen, 2);
     QTest::mouseClick(Spacing.checkbox_HeelSpacing, Qt::LeftButton);
-    Type(Spacing.Edit("ecSmin"), "5.5");
+    TypeOver(Spacing.Edit("ecSmin"), "5.5");
     EXPECT_DOUBLE_EQ(static_cast<double>(Pkg.SDmin), 5.5);
     EXPECT_DOUBLE_EQ(static_cast<double>(Pkg.SEmin), 5.5);
 
     auto& Silkscreen = ShowPage<TFrame_PLCCsqSilkscreen>(*Gen, 7);
     EXPECT_FALSE(Silkscreen.ecFootprint_R2->isVisible());
     QTest::mouseClick(Silkscreen.checkbox_SilkscreenDimension, Qt::LeftButton);
-    Type(Silkscreen.findChild<TXPEdit*>("ecFootprint_R"), "6");
+    TypeOver(Silkscreen.findChild<TXPEdit*>("ecFootprint_R"), "6");
     EXPECT_DOUBLE_EQ(static_cast<double>(Fp.R1ref), 6.0);
     EXPECT_DOUBLE_EQ(static_cast<double>(Fp.R2ref), 6.0);
 
     auto& Mechanical = ShowPage<TFrame_PLCCsqMechanicalCalc>(*Gen, 8);
     EXPECT_FALSE(Mechanical.ecV2->isVisible());
     QTest::mouseClick(Mechanical.CheckBox_Courtyard, Qt::LeftButton);
-    Type(Mechanical.findChild<TXPEdit*>("ecV"), "13");
+    TypeOver(Mechanical.findChild<TXPEdit*>("ecV"), "13");
     EXPECT_DOUBLE_EQ(static_cast<double>(Fp.V1ref), 13.0);
     EXPECT_DOUBLE_EQ(static_cast<double>(Fp.V2ref), 13.0);
 
@@ -423,7 +413,7 @@ TEST_F(QuadPagesTest, DPAKPinTableAndTabDesignator) {
     EXPECT_EQ(Table.Items(1)->Strings(TFrame_DPAKPackage::Column_IsTrimmed), "True");
     EXPECT_EQ(Package.cbTabDesignator->GetText(), "4");
 
-    Type(Package.ecNref, "5");
+    TypeOver(Package.ecNref, "5");
     EXPECT_EQ(Gen->PackageDef()->Nref, 4);
     ASSERT_EQ(Table.Count(), 4);
     EXPECT_EQ(Table.Items(1)->Strings(TFrame_DPAKPackage::Column_IsTrimmed), "True");  // kept
@@ -451,7 +441,7 @@ TEST_F(QuadPagesTest, DPAKPinTableAndTabDesignator) {
 
     // A count the family refuses leaves the table as it was, rather than filling it row by row
     // with a hundred thousand leads while the wizard waits.
-    Type(Package.ecNref, "100000");
+    TypeOver(Package.ecNref, "100000");
     EXPECT_EQ(Table.Count(), 4);
     EXPECT_EQ(Package.cbTabDesignator->Items().Count(), 5);
 }
@@ -462,8 +452,8 @@ TEST_F(QuadPagesTest, DPAKPinTableAndTabDesignator) {
 TEST_F(QuadPagesTest, FamilyPagesOwnRules) {
     auto Cfp = MakeBatchGenerator<TFootprintGenerator_CFP>("CFP");
     auto& CfpPackage = ShowPage<TFrame_CFPPackage>(*Cfp, 0);
-    Type(CfpPackage.ecE1max, "6.6");
-    Type(CfpPackage.ecAbsentPins, "3,8");
+    TypeOver(CfpPackage.ecE1max, "6.6");
+    TypeOver(CfpPackage.ecAbsentPins, "3,8");
     EXPECT_DOUBLE_EQ(static_cast<double>(Cfp->PackageDef()->E1min), 6.6);
     EXPECT_EQ(Cfp->PackageDef()->AbsentPins, "3,8");
     EXPECT_EQ(Cfp->FootprintDef()->AbsentPins(), (std::vector<std::string>{"3", "8"}));
@@ -479,7 +469,7 @@ TEST_F(QuadPagesTest, FamilyPagesOwnRules) {
     SojPackage.edN->SetText("20.5");
     EXPECT_FALSE(Soj->GetState_FrameControls(&SojPackage));
     EXPECT_DOUBLE_EQ(static_cast<double>(Soj->PackageDef()->Emin), 8.4);
-    Type(SojPackage.edN, "24");
+    TypeOver(SojPackage.edN, "24");
     EXPECT_EQ(Soj->FootprintDef()->Nref, 24);
     auto& SojFootprint = ShowPage<TFrame_SOICJFootprintCalc>(*Soj, 5);
     EXPECT_TRUE(SojFootprint.Label_Heading->GetCaption().startsWith("The footprint has 24 pads"));
