@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "core/host/HostUtil.h"
 #include "families/common/pages/PageFactory.h"
 #include "ui/XPCheckControls.h"
@@ -28,7 +29,8 @@ int32_t ReadDigits(const QString& Text) {
     if (const std::optional<int32_t> Value = DigitsValue(Text)) return *Value;
     const std::string Typed = Text.toStdString();
     if ((Typed.starts_with('+') || Typed.starts_with('-')) && WholeNumberOf(Typed))
-        throw std::invalid_argument("\"" + Typed + "\" has a sign: a whole number without one is accepted");
+        throw std::invalid_argument(QuotedValue(Typed) +
+                                    " has a sign: a whole number without one is accepted");
     throw NotAWholeNumber(Typed);
 }
 

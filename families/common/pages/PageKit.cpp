@@ -27,6 +27,7 @@
 #include "core/LandChecks.h"
 #include "core/base/ListNumbers.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "core/host/HostUtil.h"
 #include "ui/UiTypes.h"
 #include "ui/XPCheckControls.h"
@@ -251,7 +252,7 @@ int32_t ReadInteger(const TXPEdit& Edit) {
 }
 
 std::invalid_argument NotAWholeNumber(std::string_view Text) {
-    return std::invalid_argument("\"" + std::string(Text) + "\" is not a whole number");
+    return std::invalid_argument(QuotedValue(Text) + " is not a whole number");
 }
 
 void FitComboToItems(TXPComboBox& Combo) {
@@ -837,20 +838,19 @@ TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> V
             try {
                 Length = ReadLength(*Edit);
             } catch (const ELengthBeyondHost&) {
-                throw std::invalid_argument("\"" + Edit->Text().toStdString() +
-                                            "\" is too large: the largest length the host can place is " +
+                throw std::invalid_argument(QuotedValue(Edit->Text().toStdString()) +
+                                            " is too large: the largest length the host can place is " +
                                             LengthText(LargestHostLength()).toStdString() +
                                             ", either side of zero");
             } catch (const EInvalidLengthText&) {
-                throw std::invalid_argument(
-                    "\"" + Edit->Text().toStdString() +
-                    "\" is not a length: a number of millimetres, or of mils followed "
-                    "by \"mil\"");
+                throw std::invalid_argument(QuotedValue(Edit->Text().toStdString()) +
+                                            " is not a length: a number of millimetres, or of mils followed "
+                                            "by \"mil\"");
             }
             // Only a typed value: a disabled edit shows what the calculation made.
             if (NotNegative && Length < 0 && Edit->isEnabled())
-                throw std::invalid_argument("\"" + Edit->Text().toStdString() +
-                                            "\" is negative: this length cannot be below zero");
+                throw std::invalid_argument(QuotedValue(Edit->Text().toStdString()) +
+                                            " is negative: this length cannot be below zero");
             if (Store) Set(Length);
         },
         [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); }, Value.Fields);

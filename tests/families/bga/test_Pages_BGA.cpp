@@ -269,6 +269,12 @@ TEST_F(GridArrayPagesTest, GridPagesSayWhyACountDoesNotRead) {
         {"$10", "\"$10\" is not a whole number", ""},
         {"-5", "\"-5\" has a sign: a whole number without one is accepted", ""},
         {"+5", "\"+5\" has a sign: a whole number without one is accepted", ""},
+        // A long text is quoted in part, with its length.
+        {"1234567890123456789012345678901234567890123456789012345678901234x",
+         "\"1234567890123456789012345678901234567890123456789012345678901234\u2026\" (65 characters) is not "
+         "a "
+         "whole number",
+         ""},
         {"x10", "", "0.5mm"},  // 16 percent of 0.6, to 0.01
         {"30", "", "0.42mm"},
     };
