@@ -12,23 +12,27 @@
 
 #include "core/Coordinates.h"
 #include "core/base/NumberText.h"
+#include "host/files/ClosedOutline.h"
 
 namespace tessaly {
 
 namespace {
 
-// Host coordinates hold five decimals of a millimetre: lands that touch within this do not
-// overlap, and a land on the courtyard line is inside it.
+// Host coordinates hold five decimals of a millimetre: lands that overlap by no more than this, or
+// stand apart by no more, touch (no copper between them), and a land on the courtyard line is
+// inside it.
 constexpr long double cTouching = 1e-5L;
 
 // Each box is also kept in double, rounded from the long doubles: the double boxes tell apart nearly
 // every pair of lands, and put nearly every land inside its courtyard, without the x87 stores that
 // cost more than the rest of the check. They decide only where the long doubles decide the same:
 // below 2^20 mm, the rounding to double and a double subtraction move a difference by less than
-// 2^-31 mm, so a difference beyond -cTouching by 2^-30 mm is one in long double too. Closer calls
-// are left to the long doubles, and footprints with larger or undefined coordinates to them alone.
+// 2^-31 mm, so a difference beyond cTouching or -cTouching by 2^-30 mm is one in long double too.
+// Closer calls are left to the long doubles, and footprints with larger or undefined coordinates to
+// them alone.
 constexpr double cNear = 0x1p20;
-constexpr double cSurelyApart = -1e-5 + 0x1p-30;
+constexpr double cSurelyApart = 1e-5 + 0x1p-30;
+constexpr double cSurelyInside = -1e-5 + 0x1p-30;
 
 // A land as the host gives it: every value a double, read in long double like a TDrawnLand's.
 struct THostLand {
@@ -149,10 +153,10 @@ bool IsNear(const TRoughBox& Box) {
            std::fabs(Box.Top) <= cNear;
 }
 
-// Whether the boxes are apart, or touch within cTouching: most pairs are told apart here.
+// Whether the boxes stand further apart than lands that touch: most pairs are told apart here.
 bool BoxesApart(const TBox& A, const TBox& B) {
-    return A.Left >= B.Right - cTouching || B.Left >= A.Right - cTouching || A.Bottom >= B.Top - cTouching ||
-           B.Bottom >= A.Top - cTouching;
+    return A.Left - B.Right > cTouching || B.Left - A.Right > cTouching || A.Bottom - B.Top > cTouching ||
+           B.Bottom - A.Top > cTouching;
 }
 
 // True only where BoxesApart is, for near boxes.
@@ -161,15 +165,15 @@ bool SurelyApart(const TRoughBox& A, const TRoughBox& B) {
            A.Bottom - B.Top >= cSurelyApart || B.Bottom - A.Top >= cSurelyApart;
 }
 
-bool PastCourtyard(const TBox& S, const TCourtyardBox& Courtyard) {
+bool PastCourtyardBox(const TBox& S, const TCourtyardBox& Courtyard) {
     return S.Left < Courtyard.Left - cTouching || S.Right > Courtyard.Right + cTouching ||
            S.Bottom < Courtyard.Bottom - cTouching || S.Top > Courtyard.Top + cTouching;
 }
 
-// True only where PastCourtyard is false, for a near box and courtyard.
+// True only where PastCourtyardBox is false, for a near box and courtyard.
 bool SurelyInside(const TRoughBox& S, const TRoughBox& Courtyard) {
-    return S.Left - Courtyard.Left >= cSurelyApart && Courtyard.Right - S.Right >= cSurelyApart &&
-           S.Bottom - Courtyard.Bottom >= cSurelyApart && Courtyard.Top - S.Top >= cSurelyApart;
+    return S.Left - Courtyard.Left >= cSurelyInside && Courtyard.Right - S.Right >= cSurelyInside &&
+           S.Bottom - Courtyard.Bottom >= cSurelyInside && Courtyard.Top - S.Top >= cSurelyInside;
 }
 
 template <class T>
@@ -255,13 +259,35 @@ T CoreDistance(const TCornersOf<T>& CornersA, const TCornersOf<T>& CornersB) {
     return Distance;
 }
 
-// How deep two lands whose boxes meet overlap; 0 when they do not.
+// Whether a land reaches past the courtyard: its box past the courtyard's, or, for a round one, its
+// farthest corner past the circle.
+template <class TLand>
+bool PastCourtyard(const TLand& Land, const TCourtyardBox& Courtyard) {
+    if (PastCourtyardBox(BoxOf(Land), Courtyard)) return true;
+    if (!Courtyard.Round) return false;
+    const TLandShape S = ShapeOf(Land);
+    const TPoint Centre{(Courtyard.Left + Courtyard.Right) / 2, (Courtyard.Bottom + Courtyard.Top) / 2};
+    long double Farthest = 0;
+    for (const TPoint P : CornersOf(S))
+        Farthest = std::max(Farthest, std::hypot(P.X - Centre.X, P.Y - Centre.Y));
+    return Farthest + S.R > (Courtyard.Right - Courtyard.Left) / 2 + cTouching;
+}
+
+// How deep two lands whose boxes meet reach into each other; below 0, how far apart they stand.
+// Cores that overlap by less than cTouching are measured as if apart: their depth stays within
+// cTouching of 0, where they touch.
 template <class T>
-T OverlapDepth(const TLandShapeOf<T>& A, const TLandShapeOf<T>& B) {
+T MeetingDepth(const TLandShapeOf<T>& A, const TLandShapeOf<T>& B) {
     const TCornersOf<T> CornersA = CornersOf(A), CornersB = CornersOf(B);
     const T Reach = A.R + B.R;
     if (!CoresApart(A, CornersA, B, CornersB)) return Reach + CorePenetration(A, CornersA, B, CornersB);
-    const T Depth = Reach - CoreDistance(CornersA, CornersB);
+    return Reach - CoreDistance(CornersA, CornersB);
+}
+
+// How deep two lands whose boxes meet overlap; 0 when they do not.
+template <class T>
+T OverlapDepth(const TLandShapeOf<T>& A, const TLandShapeOf<T>& B) {
+    const T Depth = MeetingDepth(A, B);
     return Depth > T(cTouching) ? Depth : 0;
 }
 
@@ -285,14 +311,16 @@ std::string SharedCopper(TV7_Layer A, TV7_Layer B) {
     return "a mid layer";
 }
 
-// The overlap of two lands of different pins, whose boxes meet, on a copper layer they share.
+// The overlap or touch of two lands of different pins, whose boxes meet, on a copper layer they
+// share.
 template <class TLand>
 std::optional<TLandFault> OverlapOf(const TLand& Earlier, const TLand& Later) {
     if (Earlier.Name == Later.Name) return std::nullopt;
-    const long double Depth = OverlapDepth(ShapeOf(Later), ShapeOf(Earlier));
-    if (Depth == 0) return std::nullopt;
+    const long double Depth = MeetingDepth(ShapeOf(Later), ShapeOf(Earlier));
+    if (!(Depth >= -cTouching)) return std::nullopt;
     std::string Layer = SharedCopper(Later.Layer, Earlier.Layer);
     if (Layer.empty()) return std::nullopt;
+    if (Depth <= cTouching) return TLandFault{eLandFault_Touch, Earlier.Name, Later.Name, std::move(Layer)};
     const bool Grazes = Depth <= std::min(Width(Later), Width(Earlier)) / 10;
     return TLandFault{eLandFault_Overlap, Earlier.Name, Later.Name, std::move(Layer), Depth, Grazes};
 }
@@ -347,7 +375,12 @@ struct TDrawnArc {
 
 // What the checks read of a drawn footprint besides its lands, in one walk over its primitives.
 struct TDrawnRead {
-    std::optional<TCourtyardBox> Courtyard;  // the box of the courtyard layer's lines and arcs
+    std::optional<TCourtyardBox> Courtyard;  // what the courtyard layer's closed outline encloses
+    // The courtyard layer's lines and arcs as strokes, in host coordinates, with each one's place
+    // among CourtyardArcs (-1: a line).
+    std::vector<TOutlineStroke> CourtyardStrokes;
+    std::vector<int32_t> CourtyardArcOf;
+    std::vector<TDrawnArc> CourtyardArcs;
     std::vector<TDrawnLine> SilkscreenLines;
     std::vector<TDrawnArc> SilkscreenArcs;
     TRoughBox AssemblyLines{INFINITY, INFINITY, -INFINITY, -INFINITY};  // the box of its lines' ends
@@ -363,6 +396,7 @@ struct TScratch {
     std::vector<THostLand> Lands;  // as read from the drawn footprint: the first LandCount
     size_t LandCount = 0;
     TDrawnRead Read;
+    TClosedOutline ClosedCourtyard;
     // A footprint's lands share their sizes and rows, and the footprints of a batch their pitches
     // and spans: a table of coordinates already converted saves most of the conversions, each a
     // few x87 divisions and roundings.
@@ -446,10 +480,10 @@ T MiddleSize(std::vector<T>& Sizes) {
     }
 }
 
-// Calls Visit(K, L, X, Y) for the copper lands K and L < K of each pair whose boxes may meet, in
-// each cell (X, Y) they share, until it returns true: among the lands that share a cell of a grid
-// whose cells are twice the lands' middle size, a land covering few cells and a cell holding few
-// lands unless they overlap. Each land's pairs come in the order of its cells, then of the lands
+// Calls Visit(K, L, X, Y) for the copper lands K and L < K of each pair whose boxes may meet or
+// touch, in each cell (X, Y) they share, until it returns true: among the lands that share a cell of
+// a grid whose cells are twice the lands' middle size, a land covering few cells and a cell holding
+// few lands unless they overlap. Each land's pairs come in the order of its cells, then of the lands
 // before it in each. Whether it stopped.
 template <class T, class TVisit>
 bool VisitNeighbours(const std::vector<TBoxOf<T>>& Boxes, std::vector<T>& Sizes, TScratch& Work,
@@ -474,13 +508,19 @@ bool VisitNeighbours(const std::vector<TBoxOf<T>>& Boxes, std::vector<T>& Sizes,
         const auto Whole = static_cast<int64_t>(Quotient);
         return Whole - (Quotient < static_cast<double>(Whole) ? 1 : 0);
     };
+    // Lands that touch may stand apart by as much as cTouching: each box reaches that much further
+    // into the cells, so that they still share one.
+    const auto Margin = static_cast<T>(cTouching);
+    Left -= Margin;
+    Bottom -= Margin;
     std::vector<TCellBox>& Cells = Work.Cells;
     Cells.resize(Boxes.size());
     size_t Covered = 0;
     for (size_t K = 0; K < Boxes.size(); ++K) {
         const TBoxOf<T>& S = Boxes[K];
         TCellBox& Box = Cells[K];
-        Box = {CellOf(S.Left, Left), CellOf(S.Right, Left), CellOf(S.Bottom, Bottom), CellOf(S.Top, Bottom)};
+        Box = {CellOf(S.Left - Margin, Left), CellOf(S.Right + Margin, Left),
+               CellOf(S.Bottom - Margin, Bottom), CellOf(S.Top + Margin, Bottom)};
         Covered += static_cast<size_t>((Box.X2 - Box.X1 + 1) * (Box.Y2 - Box.Y1 + 1));
     }
     std::vector<TCell>& Table = Work.Table;
@@ -516,7 +556,7 @@ bool VisitNeighbours(const std::vector<TBoxOf<T>>& Boxes, std::vector<T>& Sizes,
 }
 
 // The first overlap that refuses the footprint, in the order of VisitNeighbours over the long double
-// boxes, into Faults; before it, or without one, the grazing ones.
+// boxes, into Faults; before it, or without one, the grazing ones and the lands that touch.
 template <class TLand>
 void FindOverlaps(std::span<const TLand> Lands, TScratch& Work, TLandFaults& Faults) {
     const std::vector<size_t>& Copper = Work.Copper;
@@ -528,6 +568,10 @@ void FindOverlaps(std::span<const TLand> Lands, TScratch& Work, TLandFaults& Fau
         if (BoxesApart(Boxes[K], Boxes[L])) return false;
         std::optional<TLandFault> Fault = OverlapOf(Lands[Copper[L]], Lands[Copper[K]]);
         if (!Fault) return false;
+        if (Fault->Kind == eLandFault_Touch) {
+            Faults.Touching.push_back(std::move(*Fault));
+            return false;
+        }
         if (!Fault->Grazing) {
             Faults.Refusal = std::move(Fault);
             return true;
@@ -537,11 +581,11 @@ void FindOverlaps(std::span<const TLand> Lands, TScratch& Work, TLandFaults& Fau
     });
 }
 
-// Whether any two lands overlap, looked for over the double boxes. Which fault comes first depends
-// on the long double grid; that there is one does not, for the grid of either puts every pair whose
-// boxes meet into a shared cell.
+// Whether any two lands overlap or touch, looked for over the double boxes. Which fault comes first
+// depends on the long double grid; that there is one does not, for the grid of either puts every pair
+// whose boxes meet or touch into a shared cell.
 template <class TLand>
-bool AnyOverlap(std::span<const TLand> Lands, TScratch& Work) {
+bool AnyPairMeets(std::span<const TLand> Lands, TScratch& Work) {
     const std::vector<size_t>& Copper = Work.Copper;
     const std::vector<TRoughBox>& RoughBoxes = Work.RoughBoxes;
     const auto Overlap = [&](size_t K, size_t L, int64_t = 0, int64_t = 0) {
@@ -620,15 +664,16 @@ TLandFaults CheckLands(std::span<const TLand> Lands, const std::optional<TCourty
     if (Courtyard) {
         const TRoughBox Line =
             Rough(TBox{Courtyard->Left, Courtyard->Bottom, Courtyard->Right, Courtyard->Top});
-        const bool BothNear = Near && IsNear(Line);
+        // Inside a round courtyard's box is not yet inside its circle.
+        const bool Quick = Near && IsNear(Line) && !Courtyard->Round;
         for (size_t K = 0; K < Copper.size(); ++K) {
             const TLand& Land = Lands[Copper[K]];
-            if (!(BothNear && SurelyInside(RoughBoxes[K], Line)) && PastCourtyard(BoxOf(Land), *Courtyard))
+            if (!(Quick && SurelyInside(RoughBoxes[K], Line)) && PastCourtyard(Land, *Courtyard))
                 Faults.PastCourtyard.push_back(
                     TLandFault{eLandFault_PastCourtyard, Land.Name, {}, {}, 0, false});
         }
     }
-    if (Copper.size() < 2 || (Near && !AnyOverlap(Lands, Work))) return Faults;
+    if (Copper.size() < 2 || (Near && !AnyPairMeets(Lands, Work))) return Faults;
     std::vector<TBox>& Boxes = Work.Boxes;
     Boxes.clear();
     for (const size_t I : Copper) Boxes.push_back(BoxOf(Lands[I]));
@@ -641,9 +686,14 @@ std::string Quote(const std::string& Text) { return "\"" + Text + "\""; }
 // A warning names this many lands or pairs, then says how many more there are.
 constexpr size_t cNamedLands = 8;
 
-// " by 0.026 mm" for a graze; nothing for an overlap that refuses.
+// " by 0.026 mm" for a graze; nothing for an overlap that refuses, or lands that touch.
 std::string DepthText(const TLandFault& Overlap) {
     return Overlap.Grazing ? " by " + FormatFixed(Overlap.Depth, 3) + " mm" : std::string();
+}
+
+// " touch", " overlap by 0.026 mm": what a pair of lands does.
+std::string MeetingText(const TLandFault& Pair) {
+    return Pair.Kind == eLandFault_Touch ? " touch" : " overlap" + DepthText(Pair);
 }
 
 // Pin names in the order a reader counts them: "2" before "10", "A9" before "A10".
@@ -757,6 +807,55 @@ TLandFaults FindLandFaults(std::span<const TDrawnLand> Lands, const std::optiona
 
 namespace {
 
+constexpr TBoxOf<host::TCoord> cNoCoords{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+
+[[gnu::always_inline]] inline void Join(TBoxOf<host::TCoord>& Box, host::TCoord X1, host::TCoord Y1,
+                                        host::TCoord X2, host::TCoord Y2) {
+    Box = {std::min(Box.Left, std::min(X1, X2)), std::min(Box.Bottom, std::min(Y1, Y2)),
+           std::max(Box.Right, std::max(X1, X2)), std::max(Box.Top, std::max(Y1, Y2))};
+}
+
+TRoughBox InMillimetres(TScratch& Work, const TBoxOf<host::TCoord>& Box) {
+    return {Work.MM(Box.Left), Work.MM(Box.Bottom), Work.MM(Box.Right), Work.MM(Box.Top)};
+}
+
+TRoughBox ArcBox(const TDrawnArc& Arc);
+
+// The courtyard as the closed outline of the lines and arcs read on its layer (TClosedOutline), the
+// origin cross and any other stroke left hanging left out: the circle of arcs all of one circle,
+// else the box of its lines' ends and its arcs. None without a closed outline.
+std::optional<TCourtyardBox> CourtyardOutline(TScratch& Work) {
+    const TDrawnRead& Read = Work.Read;
+    if (Read.CourtyardStrokes.empty()) return std::nullopt;
+    const std::vector<char>& Closed = Work.ClosedCourtyard.Find(Read.CourtyardStrokes);
+    TBoxOf<host::TCoord> Lines = cNoCoords;
+    TRoughBox Arcs = cNoBox;
+    const TDrawnArc* Circle = nullptr;
+    bool AnyLine = false, Round = true;
+    for (size_t S = 0; S < Closed.size(); ++S) {
+        if (!Closed[S]) continue;
+        const TOutlineStroke& Stroke = Read.CourtyardStrokes[S];
+        const int32_t Arc = Read.CourtyardArcOf[S];
+        if (Arc < 0) {
+            Join(Lines, static_cast<host::TCoord>(Stroke.X1), static_cast<host::TCoord>(Stroke.Y1),
+                 static_cast<host::TCoord>(Stroke.X2), static_cast<host::TCoord>(Stroke.Y2));
+            AnyLine = true;
+            continue;
+        }
+        const TDrawnArc& Of = Read.CourtyardArcs[static_cast<size_t>(Arc)];
+        Arcs = Joined(Arcs, ArcBox(Of));
+        if (Circle == nullptr) Circle = &Of;
+        Round = Round && Of.X == Circle->X && Of.Y == Circle->Y && Of.R == Circle->R;
+    }
+    if (!AnyLine && Circle == nullptr) return std::nullopt;
+    if (!AnyLine && Round) {
+        const long double X = Circle->X, Y = Circle->Y, R = Circle->R;
+        return TCourtyardBox{X - R, Y - R, X + R, Y + R, true};
+    }
+    const TRoughBox Box = Joined(AnyLine ? InMillimetres(Work, Lines) : cNoBox, Arcs);
+    return TCourtyardBox{Box.Left, Box.Bottom, Box.Right, Box.Top};
+}
+
 // What ReadDrawn gathers as the component hands it its primitives.
 struct TDrawnReader {
     TScratch& Work;
@@ -764,24 +863,10 @@ struct TDrawnReader {
     TV7_Layer Silkscreen;
     std::optional<TV7_Layer> Assembly;
     bool Bodies;
-    // The courtyard's box, of the lines' ends (doubles, taken in double) and of the arcs' boxes
-    // (long doubles): the least and the greatest of them all, however taken.
-    bool AnyLine = false, AnyArc = false;
-    TBox Arcs{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    // The boxes of the courtyard's and the assembly outline's lines and of the bodies in coordinates,
-    // each taken to millimetres once: the conversion keeps their order.
+    // The boxes of the assembly outline's lines and of the bodies in coordinates, each taken to
+    // millimetres once: the conversion keeps their order.
     bool AnyAssemblyLine = false, AnyBody = false;
-    TBoxOf<host::TCoord> Lines = cNoCoords, AssemblyLines = cNoCoords, BodyCoords = cNoCoords;
-
-    static constexpr TBoxOf<host::TCoord> cNoCoords{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    [[gnu::always_inline]] static void Join(TBoxOf<host::TCoord>& Box, host::TCoord X1, host::TCoord Y1,
-                                            host::TCoord X2, host::TCoord Y2) {
-        Box = {std::min(Box.Left, std::min(X1, X2)), std::min(Box.Bottom, std::min(Y1, Y2)),
-               std::max(Box.Right, std::max(X1, X2)), std::max(Box.Top, std::max(Y1, Y2))};
-    }
-    TRoughBox InMillimetres(const TBoxOf<host::TCoord>& Box) {
-        return {Work.MM(Box.Left), Work.MM(Box.Bottom), Work.MM(Box.Right), Work.MM(Box.Top)};
-    }
+    TBoxOf<host::TCoord> AssemblyLines = cNoCoords, BodyCoords = cNoCoords;
 
     // Kind and layer before any cast: a cast to an interface the primitive lacks walks its whole
     // class graph, and most primitives of a footprint are on layers no check reads.
@@ -840,8 +925,9 @@ struct TDrawnReader {
         const host::TCoord X1 = Track->GetState_X1(), Y1 = Track->GetState_Y1(), X2 = Track->GetState_X2(),
                            Y2 = Track->GetState_Y2();
         if (On.Courtyard) {
-            Join(Lines, X1, Y1, X2, Y2);
-            AnyLine = true;
+            Work.Read.CourtyardStrokes.push_back({static_cast<double>(X1), static_cast<double>(Y1),
+                                                  static_cast<double>(X2), static_cast<double>(Y2)});
+            Work.Read.CourtyardArcOf.push_back(-1);
         }
         if (On.Assembly) {
             Join(AssemblyLines, X1, Y1, X2, Y2);
@@ -860,21 +946,17 @@ struct TDrawnReader {
     [[gnu::noinline]] void ReadArc(host::IPCB_Primitive& P, TOn On) {
         host::IPCB_Arc* const Arc = Work.AsArc(&P);
         if (Arc == nullptr) return;
-        const double X = Work.MM(Arc->GetState_CenterX()), Y = Work.MM(Arc->GetState_CenterY());
-        const double R = Work.MM(Arc->GetState_Radius());
+        const host::TCoord CX = Arc->GetState_CenterX(), CY = Arc->GetState_CenterY(),
+                           Radius = Arc->GetState_Radius();
+        const double X = Work.MM(CX), Y = Work.MM(CY), R = Work.MM(Radius);
+        const double Start = Arc->GetState_StartAngle(), End = Arc->GetState_EndAngle();
+        const TDrawnArc Outline{X, Y, R, Start, End, Work.MM(Arc->GetState_LineWidth())};
         if (On.Courtyard) {
-            const long double LX = X, LY = Y, LR = R;
-            Arcs = {std::min({Arcs.Left, LX - LR, LX + LR}), std::min({Arcs.Bottom, LY - LR, LY + LR}),
-                    std::max({Arcs.Right, LX - LR, LX + LR}), std::max({Arcs.Top, LY - LR, LY + LR})};
-            AnyArc = true;
+            TDrawnRead& Read = Work.Read;
+            Read.CourtyardStrokes.push_back(ArcStroke(CX, CY, Radius, Start, End));
+            Read.CourtyardArcOf.push_back(static_cast<int32_t>(Read.CourtyardArcs.size()));
+            Read.CourtyardArcs.push_back(Outline);
         }
-        if (!On.Silkscreen && !On.Assembly) return;
-        const TDrawnArc Outline{X,
-                                Y,
-                                R,
-                                Arc->GetState_StartAngle(),
-                                Arc->GetState_EndAngle(),
-                                Work.MM(Arc->GetState_LineWidth())};
         if (On.Silkscreen) {
             Work.Read.SilkscreenArcs.push_back(Outline);
             // The pin-1 marks are whole circles from 0 to 360 degrees; any other arc is the outline's.
@@ -885,15 +967,18 @@ struct TDrawnReader {
     }
 };
 
-// Reads Component once for every check into Work: its lands, the courtyard as the lines and arcs
-// drawn on CourtyardLayer, the silkscreen of the top side, the lines and arcs of AssemblyLayer and,
-// where Bodies, the extents of its 3D bodies. A layer left out reads nothing.
+// Reads Component once for every check into Work: its lands, the courtyard as the closed outline of
+// the lines and arcs drawn on CourtyardLayer (CourtyardOutline), the silkscreen of the top side, the
+// lines and arcs of AssemblyLayer and, where Bodies, the extents of its 3D bodies. A layer left out
+// reads nothing.
 void ReadDrawn(const host::HostRef<host::IPCB_LibComponent>& Component,
                std::optional<TV7_Layer> CourtyardLayer, std::optional<TV7_Layer> AssemblyLayer, bool Bodies,
                TScratch& Work) {
     TDrawnRead& Read = Work.Read;
     Work.LandCount = 0;
-    Read.Courtyard.reset();
+    Read.CourtyardStrokes.clear();
+    Read.CourtyardArcOf.clear();
+    Read.CourtyardArcs.clear();
     Read.SilkscreenLines.clear();
     Read.SilkscreenArcs.clear();
     Read.AssemblyLines = cNoBox;
@@ -903,15 +988,9 @@ void ReadDrawn(const host::HostRef<host::IPCB_LibComponent>& Component,
     static const TV7_Layer cSilkscreen = ToV7Layer(eV6_TopOverlay);
     TDrawnReader Reader{Work, CourtyardLayer, cSilkscreen, AssemblyLayer, Bodies};
     Component->VisitPCBObjects(&TDrawnReader::Visit, &Reader);
-    if (Reader.AnyBody) Read.Bodies = Reader.InMillimetres(Reader.BodyCoords);
-    if (Reader.AnyAssemblyLine) Read.AssemblyLines = Reader.InMillimetres(Reader.AssemblyLines);
-    if (Reader.AnyLine || Reader.AnyArc) {
-        const TRoughBox Lines = Reader.AnyLine ? Reader.InMillimetres(Reader.Lines) : cNoBox;
-        Read.Courtyard = TCourtyardBox{std::min<long double>(Lines.Left, Reader.Arcs.Left),
-                                       std::min<long double>(Lines.Bottom, Reader.Arcs.Bottom),
-                                       std::max<long double>(Lines.Right, Reader.Arcs.Right),
-                                       std::max<long double>(Lines.Top, Reader.Arcs.Top)};
-    }
+    if (Reader.AnyBody) Read.Bodies = InMillimetres(Work, Reader.BodyCoords);
+    if (Reader.AnyAssemblyLine) Read.AssemblyLines = InMillimetres(Work, Reader.AssemblyLines);
+    Read.Courtyard = CourtyardOutline(Work);
 }
 
 std::span<const THostLand> LandsRead(const TScratch& Work) {
@@ -988,12 +1067,33 @@ TFieldText LandFaultText(const TLandFault& Fault, const TLandColumns& Columns) {
             return WithColumns("its land " + Quote(Fault.Land) + " reaches past its courtyard",
                                Columns.Courtyard);
         case eLandFault_Overlap:
-            return WithColumns(
-                "its lands " + PairText(Fault) + " overlap" + DepthText(Fault) + " on " + Fault.Layer,
-                Columns.Spacing);
+        case eLandFault_Touch:
+            return WithColumns("its lands " + PairText(Fault) + MeetingText(Fault) + " on " + Fault.Layer,
+                               Columns.Spacing);
     }
     return {};
 }
+
+namespace {
+
+// The pairs of one kind in one text: the first as a single one is told; the others as much as they
+// differ from it.
+TFieldText PairsText(const std::vector<TLandFault>& Pairs, const TLandColumns& Columns) {
+    const TLandFault& First = Pairs[0];
+    std::string Text = "its lands " + PairText(First, true) + MeetingText(First) + " on " + First.Layer;
+    const size_t Named = std::min(Pairs.size(), cNamedLands);
+    for (size_t I = 1; I < Named; ++I) {
+        const TLandFault& Pair = Pairs[I];
+        Text += (I == 1 ? ", as do " : ", ") + PairText(Pair, true);
+        if (DepthText(Pair) != DepthText(First)) Text += DepthText(Pair);
+        if (Pair.Layer != First.Layer) Text += " on " + Pair.Layer;
+    }
+    if (Named < Pairs.size())
+        Text += ", and " + IntToStr(static_cast<int64_t>(Pairs.size() - Named)) + " more pairs";
+    return WithColumns(Text, Columns.Spacing);
+}
+
+}  // namespace
 
 std::vector<TFieldText> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns) {
     std::vector<TFieldText> Texts;
@@ -1003,23 +1103,8 @@ std::vector<TFieldText> LandWarningTexts(const TLandFaults& Faults, const TLandC
     if (Past.size() > 1)
         Texts.push_back(
             WithColumns(LandListText(std::move(Past)) + " reach past its courtyard", Columns.Courtyard));
-    const std::vector<TLandFault>& Grazing = Faults.Grazing;
-    if (!Grazing.empty()) {
-        // The first pair as a single one is told; the others as much as they differ from it.
-        const TLandFault& First = Grazing[0];
-        std::string Text =
-            "its lands " + PairText(First, true) + " overlap" + DepthText(First) + " on " + First.Layer;
-        const size_t Named = std::min(Grazing.size(), cNamedLands);
-        for (size_t I = 1; I < Named; ++I) {
-            const TLandFault& Pair = Grazing[I];
-            Text += (I == 1 ? ", as do " : ", ") + PairText(Pair, true);
-            if (DepthText(Pair) != DepthText(First)) Text += DepthText(Pair);
-            if (Pair.Layer != First.Layer) Text += " on " + Pair.Layer;
-        }
-        if (Named < Grazing.size())
-            Text += ", and " + IntToStr(static_cast<int64_t>(Grazing.size() - Named)) + " more pairs";
-        Texts.push_back(WithColumns(Text, Columns.Spacing));
-    }
+    for (const std::vector<TLandFault>* Pairs : {&Faults.Grazing, &Faults.Touching})
+        if (!Pairs->empty()) Texts.push_back(PairsText(*Pairs, Columns));
     return Texts;
 }
 
@@ -1155,7 +1240,9 @@ bool ClearOfRing(const TRoughBox& Box, const THostLand& Land, const TDrawnArc& A
            Centre > (Outer + Reach) * (Outer + Reach);
 }
 
-// How far Box reaches beyond the courtyard's box, the most on any side; 0 inside it.
+// How far Box reaches beyond the courtyard's box, the most on any side; 0 inside it. A round
+// courtyard's box too: a body is known by its box alone, and the box of a round one inside the circle
+// reaches past it.
 long double BeyondCourtyard(const TBox& Box, const TCourtyardBox& Courtyard) {
     const long double Beyond = std::max({Courtyard.Left - Box.Left, Box.Right - Courtyard.Right,
                                          Courtyard.Bottom - Box.Bottom, Box.Top - Courtyard.Top, 0.0L});
@@ -1268,7 +1355,7 @@ TLandListsNamed LandListsNamed(const TDrawnFaults& Faults) {
     // A single land past the courtyard is told by its fault's own kind (LandFaultText).
     const bool OneLand = Lands.PastCourtyard.size() == 1;
     const bool OneLandOverlaps = OneLand && Lands.PastCourtyard[0].Kind == eLandFault_Overlap;
-    Named.Spacing = !Lands.Grazing.empty() || OneLandOverlaps;
+    Named.Spacing = !Lands.Grazing.empty() || !Lands.Touching.empty() || OneLandOverlaps;
     Named.Courtyard = (!Lands.PastCourtyard.empty() && !OneLandOverlaps) ||
                       std::max(Outlines.BodyPast, Outlines.AssemblyPast) > 0;
     Named.Silkscreen = !Outlines.LandsUnderSilkscreen.empty();

@@ -1,6 +1,6 @@
 // The checks of a drawn footprint's lands that no value check can make, because they hold only
 // for the lands where the drawing put them: a land reaching past the footprint's own courtyard,
-// and two lands of different pins overlapping on a copper layer.
+// and two lands of different pins overlapping or touching on a copper layer.
 // Values that pass every check of their own can still make such a footprint together (a pitch in
 // mils read as millimetres spreads the pads far beyond the body's courtyard).
 //
@@ -30,21 +30,23 @@ struct TDrawnLand {
     TV7_Layer Layer{};
 };
 
-// The rectangle the courtyard's lines enclose.
+// The rectangle the courtyard's outline encloses; where Round, the circle it holds.
 struct TCourtyardBox {
     long double Left, Bottom, Right, Top;
+    bool Round = false;
 };
 
 enum TLandFaultKind {
     eLandFault_PastCourtyard,  // the land reaches beyond the courtyard
     eLandFault_Overlap,        // two lands of different pins overlap on a copper layer
+    eLandFault_Touch,          // two lands of different pins touch there, no copper between them
 };
 
 struct TLandFault {
     TLandFaultKind Kind;
     std::string Land;       // the pin name of the land
-    std::string OtherLand;  // the other land of an overlap
-    std::string Layer;      // where they overlap: "the top layer", "the bottom layer", "every layer"
+    std::string OtherLand;  // the other land of an overlap or a touch
+    std::string Layer;      // where they meet: "the top layer", "the bottom layer", "every layer"
     long double Depth = 0;  // how far an overlap reaches into the lands (mm)
     // An overlap no deeper than a tenth of the narrower land's width: the rounded ends of two
     // lands of neighbouring sides grazing at a corner, as the long lands of the most protrusion
@@ -53,23 +55,25 @@ struct TLandFault {
 };
 
 // What the lands of a footprint show. An overlap that is more than a graze refuses the footprint;
-// lands past the courtyard and grazing lands are written with a warning: a land a little past a
-// courtyard drawn round the body is still a land that can be soldered.
+// lands past the courtyard, grazing lands and lands that touch are written with a warning: a land a
+// little past a courtyard drawn round the body is still a land that can be soldered.
 struct TLandFaults {
     std::optional<TLandFault> Refusal;       // the first overlap that is more than a graze
     std::vector<TLandFault> PastCourtyard;   // every land past the courtyard, in the lands' order
     std::vector<TLandFault> Grazing;         // every grazing pair, in the order they were found
-    std::optional<TCourtyardBox> Courtyard;  // the box the courtyard's lines enclose, if any
-    bool Clean() const { return !Refusal && PastCourtyard.empty() && Grazing.empty(); }
+    std::vector<TLandFault> Touching;        // every pair that touches, in the order they were found
+    std::optional<TCourtyardBox> Courtyard;  // what the courtyard's outline encloses, if any
+    bool Clean() const { return !Refusal && PastCourtyard.empty() && Grazing.empty() && Touching.empty(); }
 };
 
-// The faults of the lands, with the courtyard when there is one. The grazing pairs are complete
-// only without a refusal: the search ends at the refusal. Linear in the lands for any sensible
-// footprint: overlaps are looked for among the lands of neighbouring grid cells only.
+// The faults of the lands, with the courtyard when there is one. The grazing and touching pairs are
+// complete only without a refusal: the search ends at the refusal. Linear in the lands for any
+// sensible footprint: overlaps are looked for among the lands of neighbouring grid cells only.
 TLandFaults FindLandFaults(std::span<const TDrawnLand> Lands, const std::optional<TCourtyardBox>& Courtyard);
 
-// The same for what was drawn into Component, with the courtyard as the lines and arcs drawn on
-// CourtyardLayer (none without a layer or when there are none).
+// The same for what was drawn into Component, with the courtyard as the closed outline the lines and
+// arcs drawn on CourtyardLayer make (ClosedOutline.h): not the origin cross drawn there too; a
+// circle where its arcs are all of one circle. None without a layer or a closed outline.
 TLandFaults FindDrawnLandFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
                                 std::optional<TV7_Layer> CourtyardLayer);
 
@@ -88,13 +92,14 @@ struct TLandColumns {
 // outline's own columns for the silkscreen.
 TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<const std::string> Footprint);
 
-// "its lands "1" and "2" overlap on the top layer (columns Pitch, Bmin, Bmax)": what the fault is
-// and, when Columns names any, the columns to look at.
+// "its lands "1" and "2" overlap on the top layer (columns Pitch, Bmin, Bmax)", "its lands "1" and
+// "2" touch on the top layer": what the fault is and, when Columns names any, the columns to look at.
 TFieldText LandFaultText(const TLandFault& Fault, const TLandColumns& Columns);
 
 // The texts of the warned faults, each kind in one text that names every land or pair (the first
 // few, and how many more): "its lands "1", "4", "5" and "8" reach past its courtyard", "its lands
-// "8" and "9" overlap by 0.026 mm on the top layer, as do "16" and "17", ...". None for no fault.
+// "8" and "9" overlap by 0.026 mm on the top layer, as do "16" and "17", ...", "its lands "1" and
+// "2" touch on the top layer". None for no fault.
 std::vector<TFieldText> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns);
 
 // What the rest of a drawn footprint shows that its values alone could not: silkscreen over its
@@ -109,7 +114,8 @@ struct TOutlineFaults {
 
 // The outline faults of what was drawn into Component: the top overlay's lines and arcs over the
 // copper of named lands of the top layer or every layer, the extents of the bodies and of
-// the lines and arcs on AssemblyLayer (none without one) beyond Courtyard (nothing without one).
+// the lines and arcs on AssemblyLayer (none without one) beyond Courtyard (nothing without one; a
+// round one's box, as a body is known by its box alone).
 TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
                                       const std::optional<TCourtyardBox>& Courtyard,
                                       std::optional<TV7_Layer> AssemblyLayer);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/files/ClosedOutline.h"
 #include "host/src/HostSupport.h"
 
 namespace tessaly::hostimpl {
@@ -818,13 +819,50 @@ struct TExtent {
 // The courtyard of the batch's libraries and the wizard's defaults: Mechanical 15.
 constexpr uint32_t cCourtyardLayer = 71;
 
+// The box of the courtyard layer's closed outline (ClosedOutline.h), not of the origin cross drawn
+// there too: its lines' ends, and the circles of its arcs.
+TExtent CourtyardExtent(TLibComponent& Component) {
+    std::vector<TOutlineStroke> Strokes;
+    std::vector<TExtent> Extents;  // each stroke's
+    for (const auto& Primitive : Component.Primitives()) {
+        if (Primitive->GetState_V7Layer().ID != cCourtyardLayer) continue;
+        TExtent Extent;
+        if (auto Track = std::dynamic_pointer_cast<TTrack>(Primitive)) {
+            const int64_t X1 = Track->GetState_X1(), Y1 = Track->GetState_Y1(), X2 = Track->GetState_X2(),
+                          Y2 = Track->GetState_Y2();
+            Strokes.push_back({static_cast<double>(X1), static_cast<double>(Y1), static_cast<double>(X2),
+                               static_cast<double>(Y2)});
+            Extent.Add(X1, Y1, 0, 0);
+            Extent.Add(X2, Y2, 0, 0);
+        } else if (auto Arc = std::dynamic_pointer_cast<TArc>(Primitive)) {
+            const int64_t R = Arc->GetState_Radius();
+            Strokes.push_back(ArcStroke(Arc->GetState_CenterX(), Arc->GetState_CenterY(),
+                                        Arc->GetState_Radius(), Arc->GetState_StartAngle(),
+                                        Arc->GetState_EndAngle()));
+            Extent.Add(Arc->GetState_CenterX(), Arc->GetState_CenterY(), R, R);
+        } else {
+            continue;
+        }
+        Extents.push_back(Extent);
+    }
+    TExtent Courtyard;
+    TClosedOutline Outline;
+    const std::vector<char>& Closed = Outline.Find(Strokes);
+    for (size_t S = 0; S < Extents.size(); ++S)
+        if (Closed[S]) {
+            Courtyard.Add(Extents[S].Left, Extents[S].Bottom, 0, 0);
+            Courtyard.Add(Extents[S].Right, Extents[S].Top, 0, 0);
+        }
+    return Courtyard;
+}
+
 // "SOIC127P600X175-8N: 8 pads 0.6000 x 1.4500 mm, pad span 6.9000 x 4.4600 mm, courtyard
 // 7.4000 x 5.5000 mm, height 1.7500 mm". Pad sizes as the pads lie (a pad turned by 90 degrees
 // shows its sizes swapped); several sizes show as their range.
 std::string ComponentSummary(TLibComponent& Component) {
     size_t Pads = 0;
     std::map<std::pair<int64_t, int64_t>, size_t> Sizes;
-    TExtent Span, Courtyard;
+    TExtent Span;
     for (const auto& Primitive : Component.Primitives()) {
         if (auto Pad = std::dynamic_pointer_cast<TPad>(Primitive)) {
             ++Pads;
@@ -833,16 +871,9 @@ std::string ComponentSummary(TLibComponent& Component) {
             const int64_t Y = Turned ? Pad->GetState_TopXSize() : Pad->GetState_TopYSize();
             ++Sizes[{X, Y}];
             Span.Add(Pad->GetState_XLocation(), Pad->GetState_YLocation(), X / 2, Y / 2);
-        } else if (Primitive->GetState_V7Layer().ID == cCourtyardLayer) {
-            if (auto Track = std::dynamic_pointer_cast<TTrack>(Primitive)) {
-                Courtyard.Add(Track->GetState_X1(), Track->GetState_Y1(), 0, 0);
-                Courtyard.Add(Track->GetState_X2(), Track->GetState_Y2(), 0, 0);
-            } else if (auto Arc = std::dynamic_pointer_cast<TArc>(Primitive)) {
-                const int64_t R = Arc->GetState_Radius();
-                Courtyard.Add(Arc->GetState_CenterX(), Arc->GetState_CenterY(), R, R);
-            }
         }
     }
+    const TExtent Courtyard = CourtyardExtent(Component);
     std::string Line = ConsoleText(Component.GetState_Pattern()) + ": " + std::to_string(Pads) + " pad" +
                        (Pads == 1 ? "" : "s");
     if (!Sizes.empty()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -29,11 +30,13 @@ TDrawnLand Round(const std::string& Name, long double X, long double Y, long dou
     return {Name, X, Y, XSize, YSize, 0, host::eRounded, Hole, Layer};
 }
 
-// The fault a footprint is refused for, else the first one warned: past the courtyard, then grazing.
+// The fault a footprint is refused for, else the first one warned: past the courtyard, then grazing,
+// then touching.
 std::optional<TLandFault> FirstFault(const TLandFaults& Faults) {
     if (Faults.Refusal) return Faults.Refusal;
     if (!Faults.PastCourtyard.empty()) return Faults.PastCourtyard.front();
     if (!Faults.Grazing.empty()) return Faults.Grazing.front();
+    if (!Faults.Touching.empty()) return Faults.Touching.front();
     return std::nullopt;
 }
 
@@ -55,7 +58,8 @@ struct TLandCase {
 };
 
 // Catches overlaps missed or invented: boxes that overlap while their round or rotated shapes do
-// not, lands that only touch, a pad's own pieces, lands on different sides, and courtyards.
+// not, lands that only touch taken as overlapping or passed by, a pad's own pieces, lands on
+// different sides, and courtyards.
 TEST(LandChecksTest, FindsEachFaultAndOnlyFaults) {
     const TCourtyardBox Box{-2, -2, 2, 2};
     const std::vector<TLandCase> Cases = {
@@ -68,7 +72,18 @@ TEST(LandChecksTest, FindsEachFaultAndOnlyFaults) {
          {Rect("1", 0, 0, 0.6, 1.5), Rect("2", 0.5, 0, 0.6, 1.5)},
          {},
          eLandFault_Overlap},
-        {"edges that touch", {Rect("1", 0, 0, 1, 1), Rect("2", 1, 0, 1, 1)}, {}, {}},
+        {"edges that touch", {Rect("1", 0, 0, 1, 1), Rect("2", 1, 0, 1, 1)}, {}, eLandFault_Touch},
+        {"corners that touch", {Rect("1", 0, 0, 1, 1), Rect("2", 1, 1, 1, 1)}, {}, eLandFault_Touch},
+        {"a round land on a rectangle's edge",
+         {Rect("1", 0, 0, 1, 1), Round("2", 1, 0, 1, 1)},
+         {},
+         eLandFault_Touch},
+        {"a hole's pad touching a top pad",
+         {Round("1", 0, 0, 1.5, 1.5, 0.8, cMulti), Rect("2", 1.25, 0, 1, 1)},
+         {},
+         eLandFault_Touch},
+        {"one pin's two pieces touching", {Rect("1", 0, 0, 1, 1), Rect("1", 1, 0, 1, 1)}, {}, {}},
+        {"touching top against bottom", {Rect("1", 0, 0, 1, 1), Rect("2", 1, 0, 1, 1, 0, cBottom)}, {}, {}},
         {"one pin's two pieces", {Rect("1", 0, 0, 1, 1), Rect("1", 0.5, 0, 1, 1)}, {}, {}},
         {"top against bottom", {Rect("1", 0, 0, 1, 1), Rect("2", 0, 0, 1, 1, 0, cBottom)}, {}, {}},
         {"a hole's pad against a top pad",
@@ -213,19 +228,23 @@ TEST(LandChecksTest, WarningsNameAFewLandsAndCountTheRest) {
 }
 
 // Catches a quick test in double deciding a close call the other way: lands and courtyard lines a
-// hair either side of touching, near the origin, far from it and beyond where the quick test is
-// trusted, side by side, one above the other and turned a quarter.
+// hair either side of touching (within a hundred-thousandth of a millimetre either way) and of
+// overlapping, near the origin, far from it and beyond where the quick test is trusted, side by side,
+// one above the other and turned a quarter.
 TEST(LandChecksTest, CloseCallsAreDecidedAlikeEverywhere) {
     constexpr long double cTouch = 1e-5L, cHair = 5e-10L;
     struct TGap {
-        long double Into;  // how far the second land reaches into the first
-        bool Overlap, Grazing;
+        long double Into;                    // how far the second land reaches into the first
+        std::optional<TLandFaultKind> Kind;  // none: apart
+        bool Grazing;
     };
-    const std::vector<TGap> Gaps = {{0, false, false},
-                                    {cTouch - cHair, false, false},
-                                    {cTouch + cHair, true, true},
-                                    {1e-3L, true, true},
-                                    {0.2L, true, false}};
+    const std::vector<TGap> Gaps = {{-cTouch - cHair, {}, false},
+                                    {-cTouch + cHair, eLandFault_Touch, false},
+                                    {0, eLandFault_Touch, false},
+                                    {cTouch - cHair, eLandFault_Touch, false},
+                                    {cTouch + cHair, eLandFault_Overlap, true},
+                                    {1e-3L, eLandFault_Overlap, true},
+                                    {0.2L, eLandFault_Overlap, false}};
     for (const long double Origin : {0.0L, 3000.0L, -2e6L})
         for (const int Layout : {0, 1, 2})
             for (const TGap& Gap : Gaps) {
@@ -244,19 +263,25 @@ TEST(LandChecksTest, CloseCallsAreDecidedAlikeEverywhere) {
                 else
                     Lands = {Rect("1", Origin, Origin, 0.6L, 1.5L, 90),
                              Rect("2", Origin, Origin + Step, 0.6L, 1.5L, 270)};
+                const bool Overlap = Gap.Kind == eLandFault_Overlap;
                 const std::optional<TLandFault> Fault = FindLandFault(Lands, {});
-                ASSERT_EQ(Fault.has_value(), Gap.Overlap) << What;
+                ASSERT_EQ(Fault.has_value(), Gap.Kind.has_value()) << What;
                 if (!Fault) continue;
+                EXPECT_EQ(Fault->Kind, *Gap.Kind) << What;
                 EXPECT_EQ(Fault->Grazing, Gap.Grazing) << What;
-                EXPECT_NEAR(static_cast<double>(Fault->Depth), static_cast<double>(Gap.Into), 1e-9) << What;
+                if (Overlap) {
+                    EXPECT_NEAR(static_cast<double>(Fault->Depth), static_cast<double>(Gap.Into), 1e-9)
+                        << What;
+                }
 
-                // A courtyard line Into inside the land's edge: on it within the tolerance is inside.
+                // A courtyard line Into inside the land's edge (a quarter turn lies it along x): on it
+                // within the tolerance is inside.
                 const TDrawnLand& Land = Lands[0];
-                const long double Half = (Layout == 1 ? 0.75L : 0.3L), Other = (Layout == 1 ? 0.3L : 0.75L);
+                const long double Half = (Layout == 0 ? 0.3L : 0.75L), Other = (Layout == 0 ? 0.75L : 0.3L);
                 const long double Line = Land.X + Half - Gap.Into;
                 const TCourtyardBox Box{Land.X - 5, Land.Y - Other - 5, Line, Land.Y + Other + 5};
                 const std::optional<TLandFault> Past = FindLandFault(std::span(Lands).first(1), Box);
-                EXPECT_EQ(Past.has_value(), Gap.Overlap) << What << " courtyard";
+                EXPECT_EQ(Past.has_value(), Overlap) << What << " courtyard";
             }
 }
 
@@ -271,6 +296,56 @@ TEST(LandChecksTest, GrazingEndsAtATenthOfTheWidth) {
         ASSERT_TRUE(Fault) << Deeper;
         EXPECT_EQ(Fault->Grazing, !Deeper);
         EXPECT_EQ(Fault->Depth, 1.25L - Apart);
+    }
+}
+
+// Catches lands of different pins that touch, with no copper between them, written without a word or
+// refused: edge to edge, on the top layer and on every layer, each pair named as grazing pairs are,
+// in a text of their own beside the grazes', with the columns that spaced them; and a touch found
+// first hiding a deep overlap found later.
+TEST(LandChecksTest, LandsThatTouchAreWarnedNamingBoth) {
+    std::vector<TDrawnLand> Lands = {Rect("1", 0, 0, 1, 1),
+                                     Rect("2", 1, 0, 1, 1),
+                                     Rect("3", 0, 5, 0.5, 1),
+                                     Rect("4", 0, 6, 0.5, 1),
+                                     Round("5", 0, 10, 1.25L, 1.25L),
+                                     Round("6", 1.2L, 10, 1.25L, 1.25L),
+                                     Round("7", 0, 15, 1.5, 1.5, 0.8, cMulti),
+                                     Round("8", 1.5, 15, 1.5, 1.5, 0.8, cMulti)};
+    TLandFaults Faults = FindLandFaults(Lands, {});
+    EXPECT_FALSE(Faults.Refusal);
+    ASSERT_EQ(Faults.Touching.size(), 3u);
+    EXPECT_EQ(LandFaultText(Faults.Touching[0], TLandColumns{}).Text(),
+              "its lands \"1\" and \"2\" touch on the top layer");
+    EXPECT_EQ(test::Texts(LandWarningTexts(Faults, TLandColumns{"Pitch, Bmax", "Dmax", ""})),
+              (std::vector<std::string>{
+                  "its lands \"5\" and \"6\" overlap by 0.050 mm on the top layer (columns Pitch, Bmax)",
+                  "its lands \"1\" and \"2\" touch on the top layer, as do \"3\" and \"4\", \"7\" and \"8\" "
+                  "on every layer (columns Pitch, Bmax)"}));
+
+    Lands.push_back(Rect("9", 0, 20, 1, 1));
+    Lands.push_back(Rect("10", 0.2L, 20, 1, 1));
+    Faults = FindLandFaults(Lands, {});
+    ASSERT_TRUE(Faults.Refusal);
+    EXPECT_EQ(Faults.Refusal->Land + Faults.Refusal->OtherLand, "910");
+}
+
+// Catches lands that touch across the edge of a cell of the grid the search puts the lands on (whose
+// cells are twice the lands' size) passed by: lands 0.5 mm across, "2" ending 0.000003 mm short of
+// x = 1 and "3" beginning 0.000002 mm past it; alone and among more lands than are paired each with
+// each.
+TEST(LandChecksTest, LandsThatTouchAcrossTheGridAreFound) {
+    std::vector<TDrawnLand> Lands = {Rect("1", 0.25L, 0.25L, 0.5L, 0.5L),
+                                     Rect("2", 0.8L - 1.5e-6L, 0.25L, 0.4L - 3e-6L, 0.5L),
+                                     Rect("3", 1.25L + 1e-6L, 0.25L, 0.5L - 2e-6L, 0.5L)};
+    for (const int More : {0, 15}) {
+        SCOPED_TRACE(More);
+        for (int I = 0; I < More; ++I)
+            Lands.push_back(Rect(std::to_string(10 + I), 0.25L + I, 5, 0.5L, 0.5L));
+        const TLandFaults Faults = FindLandFaults(Lands, {});
+        EXPECT_FALSE(Faults.Refusal);
+        ASSERT_EQ(Faults.Touching.size(), 1u);
+        EXPECT_EQ(Faults.Touching[0].Land + Faults.Touching[0].OtherLand, "23");
     }
 }
 
@@ -305,7 +380,37 @@ TEST(LandChecksTest, LargeArraysAreSearchedWhole) {
     EXPECT_EQ(Fault->Kind, eLandFault_Overlap);
 }
 
-// Catches a drawn component read wrongly: the courtyard is the box of the lines and arcs on its
+std::shared_ptr<hostimpl::TTrack> Line(TV6_Layer Layer, double X1, double Y1, double X2, double Y2,
+                                       double Width) {
+    auto Track = std::make_shared<hostimpl::TTrack>();
+    Track->SetState_V7Layer(ToV7Layer(Layer));
+    Track->SetState_X1(MMToCoord(X1));
+    Track->SetState_Y1(MMToCoord(Y1));
+    Track->SetState_X2(MMToCoord(X2));
+    Track->SetState_Y2(MMToCoord(Y2));
+    Track->SetState_Width(MMToCoord(Width));
+    return Track;
+}
+
+std::shared_ptr<hostimpl::TArc> Arc(TV6_Layer Layer, double X, double Y, double R, double Width, double Start,
+                                    double End) {
+    auto Drawn = std::make_shared<hostimpl::TArc>();
+    Drawn->SetState_V7Layer(ToV7Layer(Layer));
+    Drawn->SetState_CenterX(MMToCoord(X));
+    Drawn->SetState_CenterY(MMToCoord(Y));
+    Drawn->SetState_Radius(MMToCoord(R));
+    Drawn->SetState_LineWidth(MMToCoord(Width));
+    Drawn->SetState_StartAngle(Start);
+    Drawn->SetState_EndAngle(End);
+    return Drawn;
+}
+
+std::shared_ptr<hostimpl::TArc> OverlayArc(double X, double Y, double R, double Width, double Start,
+                                           double End) {
+    return Arc(eV6_TopOverlay, X, Y, R, Width, Start, End);
+}
+
+// Catches a drawn component read wrongly: the courtyard is the outline of the lines or the arc on its
 // layer alone (not the silkscreen's), and every pad is a land, whatever else lies between them.
 TEST(LandChecksTest, DrawnComponentsGiveTheirLandsAndCourtyard) {
     const TV7_Layer cCourtyard = ToV7Layer(eV6_Mechanical15);
@@ -329,20 +434,10 @@ TEST(LandChecksTest, DrawnComponentsGiveTheirLandsAndCourtyard) {
             Add(Pad);
         }
         if (ArcCourtyard) {
-            auto Arc = std::make_shared<hostimpl::TArc>();
-            Arc->SetState_V7Layer(cCourtyard);
-            Arc->SetState_Radius(MMToCoord(3));
-            Add(Arc);
+            Add(Arc(eV6_Mechanical15, 0, 0, 3, 0.05, 0, 360));
         } else {
-            for (const int Y : {-2, 2}) {
-                auto Line = std::make_shared<hostimpl::TTrack>();
-                Line->SetState_V7Layer(cCourtyard);
-                Line->SetState_X1(MMToCoord(-3));
-                Line->SetState_X2(MMToCoord(3));
-                Line->SetState_Y1(MMToCoord(Y));
-                Line->SetState_Y2(MMToCoord(Y));
-                Add(Line);
-            }
+            for (const int Y : {-2, 2}) Add(Line(eV6_Mechanical15, -3, Y, 3, Y, 0.05));
+            for (const int X : {-3, 3}) Add(Line(eV6_Mechanical15, X, -2, X, 2, 0.05));
         }
         return host::HostRef<host::IPCB_LibComponent>(Component);
     };
@@ -359,8 +454,8 @@ TEST(LandChecksTest, DrawnComponentsGiveTheirLandsAndCourtyard) {
 }
 
 // Catches the lands of one footprint left over into the next, which reads into the same kept
-// memory, and a courtyard box of lines and an arc that forgets either: the arc reaches above the
-// lines, which reach wider than the arc.
+// memory, and a courtyard of lines and an arc that forgets either: the outline's arc, which joins two
+// of its lines, reaches above them, and they reach wider than the arc.
 TEST(LandChecksTest, DrawnComponentsAreReadAfreshWithLinesAndArcs) {
     const TV7_Layer cCourtyard = ToV7Layer(eV6_Mechanical15);
     const auto Draw = [&](const std::vector<long double>& PadsX, long double PadY) {
@@ -378,18 +473,11 @@ TEST(LandChecksTest, DrawnComponentsAreReadAfreshWithLinesAndArcs) {
             Pad->SetState_TopYSize(MMToCoord(1));
             Add(Pad);
         }
-        auto Line = std::make_shared<hostimpl::TTrack>();
-        Line->SetState_V7Layer(cCourtyard);
-        Line->SetState_X1(MMToCoord(-3));
-        Line->SetState_Y1(MMToCoord(-2));
-        Line->SetState_X2(MMToCoord(3));
-        Line->SetState_Y2(MMToCoord(2));
-        Add(Line);
-        auto Arc = std::make_shared<hostimpl::TArc>();
-        Arc->SetState_V7Layer(cCourtyard);
-        Arc->SetState_CenterY(MMToCoord(2.5));
-        Arc->SetState_Radius(MMToCoord(1));
-        Add(Arc);
+        // From (-3, -2) round to (3, -2), the top a half circle of 1.5 about (0, 2) between two lines.
+        for (const auto& [X1, Y1, X2, Y2] : std::vector<std::array<double, 4>>{
+                 {-3, -2, 3, -2}, {3, -2, 3, 2}, {3, 2, 1.5, 2}, {-1.5, 2, -3, 2}, {-3, 2, -3, -2}})
+            Add(Line(eV6_Mechanical15, X1, Y1, X2, Y2, 0.05));
+        Add(Arc(eV6_Mechanical15, 0, 2, 1.5, 0.05, 0, 180));
         return host::HostRef<host::IPCB_LibComponent>(Component);
     };
     const std::optional<TLandFault> Three = FindDrawnLandFault(Draw({-1, 1, 1.5L}, 0), cCourtyard);
@@ -401,6 +489,111 @@ TEST(LandChecksTest, DrawnComponentsAreReadAfreshWithLinesAndArcs) {
     const std::optional<TLandFault> Past = FindDrawnLandFault(Draw({0}, 3.2L), cCourtyard);
     ASSERT_TRUE(Past);
     EXPECT_EQ(Past->Kind, eLandFault_PastCourtyard);
+}
+
+// Catches a courtyard taken from everything drawn on its layer: the origin cross (1 mm across) over a
+// courtyard 1.13 x 0.83 mm hid lands 0.085 mm past it, and an assembly outline past it; a line left
+// hanging from the outline widened it; a round courtyard taken as its box passed a land past the
+// circle in a corner of that box. A layer with nothing closed on it has no courtyard.
+TEST(LandChecksTest, TheCourtyardIsItsClosedOutline) {
+    using TAdd = std::function<void(std::shared_ptr<hostimpl::TPrimitive>)>;
+    const auto Pad = [](const char* Name, double X, double Y, double XSize, double YSize) {
+        auto Land = std::make_shared<hostimpl::TPad>();
+        Land->SetState_Name(Name);
+        Land->SetState_V7Layer(cTop);
+        Land->SetState_XLocation(MMToCoord(X));
+        Land->SetState_YLocation(MMToCoord(Y));
+        Land->SetState_TopXSize(MMToCoord(XSize));
+        Land->SetState_TopYSize(MMToCoord(YSize));
+        return Land;
+    };
+    const auto Cross = [](const TAdd& Add) {
+        Add(Line(eV6_Mechanical15, -0.5, 0, 0.5, 0, 0.1));
+        Add(Line(eV6_Mechanical15, 0, 0.5, 0, -0.5, 0.1));
+    };
+    const auto Box = [](const TAdd& Add, TV6_Layer Layer, double HalfX, double HalfY) {
+        for (const double Y : {-HalfY, HalfY}) Add(Line(Layer, -HalfX, Y, HalfX, Y, 0.05));
+        for (const double X : {-HalfX, HalfX}) Add(Line(Layer, X, -HalfY, X, HalfY, 0.05));
+    };
+    const struct {
+        const char* Label;
+        std::function<void(const TAdd&)> Draw;
+        std::optional<TCourtyardBox> Courtyard;
+        std::vector<std::string> Past;
+        long double AssemblyPast = 0;
+    } Cases[] = {
+        {"a small courtyard under its cross",
+         [&](const TAdd& Add) {
+             Add(Pad("1", -0.35, 0, 0.3, 1));
+             Add(Pad("2", 0.35, 0, 0.3, 1));
+             Box(Add, eV6_Mechanical15, 0.565, 0.415);
+             Cross(Add);
+             Box(Add, eV6_Mechanical13, 0.5, 0.45);
+         },
+         TCourtyardBox{-0.565L, -0.415L, 0.565L, 0.415L},
+         {"1", "2"},
+         0.035L},
+        {"lands inside it",
+         [&](const TAdd& Add) {
+             Add(Pad("1", -0.35, 0, 0.3, 0.8));
+             Add(Pad("2", 0.35, 0, 0.3, 0.8));
+             Box(Add, eV6_Mechanical15, 0.565, 0.415);
+             Cross(Add);
+         },
+         TCourtyardBox{-0.565L, -0.415L, 0.565L, 0.415L},
+         {}},
+        {"a line left hanging from its side",
+         [&](const TAdd& Add) {
+             Add(Pad("1", 2.5, 0, 0.5, 0.5));
+             Box(Add, eV6_Mechanical15, 2, 1);
+             Add(Line(eV6_Mechanical15, 2, 0, 4, 0, 0.05));
+         },
+         TCourtyardBox{-2, -1, 2, 1},
+         {"1"}},
+        {"a round courtyard of two halves under its cross",
+         [&](const TAdd& Add) {
+             Add(Pad("1", 1.6, 1.6, 0.3, 0.3));
+             Add(Pad("2", 0, 1.5, 0.4, 0.4));
+             Add(Arc(eV6_Mechanical15, 0, 0, 2, 0.05, 0, 180));
+             Add(Arc(eV6_Mechanical15, 0, 0, 2, 0.05, 180, 360));
+             Cross(Add);
+         },
+         TCourtyardBox{-2, -2, 2, 2, true},
+         {"1"}},
+        {"the cross alone",
+         [&](const TAdd& Add) {
+             Add(Pad("1", 0, 3, 0.5, 0.5));
+             Cross(Add);
+         },
+         std::nullopt,
+         {}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        auto Component = std::make_shared<hostimpl::TLibComponent>();
+        Case.Draw([&](std::shared_ptr<hostimpl::TPrimitive> Primitive) {
+            Component->AddPCBObject(hostimpl::Ref(Primitive));
+        });
+        const TDrawnFaults Faults = FindDrawnFaults(host::HostRef<host::IPCB_LibComponent>(Component),
+                                                    ToV7Layer(eV6_Mechanical15), ToV7Layer(eV6_Mechanical13));
+        const std::optional<TCourtyardBox>& Courtyard = Faults.Lands.Courtyard;
+        ASSERT_EQ(Courtyard.has_value(), Case.Courtyard.has_value());
+        if (Courtyard) {
+            EXPECT_NEAR(static_cast<double>(Courtyard->Left), static_cast<double>(Case.Courtyard->Left),
+                        1e-9);
+            EXPECT_NEAR(static_cast<double>(Courtyard->Bottom), static_cast<double>(Case.Courtyard->Bottom),
+                        1e-9);
+            EXPECT_NEAR(static_cast<double>(Courtyard->Right), static_cast<double>(Case.Courtyard->Right),
+                        1e-9);
+            EXPECT_NEAR(static_cast<double>(Courtyard->Top), static_cast<double>(Case.Courtyard->Top), 1e-9);
+            EXPECT_EQ(Courtyard->Round, Case.Courtyard->Round);
+        }
+        std::vector<std::string> Past;
+        for (const TLandFault& Land : Faults.Lands.PastCourtyard) Past.push_back(Land.Land);
+        EXPECT_EQ(Past, Case.Past);
+        EXPECT_NEAR(static_cast<double>(Faults.Outlines.AssemblyPast), static_cast<double>(Case.AssemblyPast),
+                    1e-9);
+    }
 }
 
 // A footprint of two pads 1 mm square at x = -1 and 1, a courtyard from -3 to 3 either way, and
@@ -422,31 +615,6 @@ host::HostRef<host::IPCB_LibComponent> OutlineFootprint(
     }
     More(Add);
     return host::HostRef<host::IPCB_LibComponent>(Component);
-}
-
-std::shared_ptr<hostimpl::TTrack> Line(TV6_Layer Layer, double X1, double Y1, double X2, double Y2,
-                                       double Width) {
-    auto Track = std::make_shared<hostimpl::TTrack>();
-    Track->SetState_V7Layer(ToV7Layer(Layer));
-    Track->SetState_X1(MMToCoord(X1));
-    Track->SetState_Y1(MMToCoord(Y1));
-    Track->SetState_X2(MMToCoord(X2));
-    Track->SetState_Y2(MMToCoord(Y2));
-    Track->SetState_Width(MMToCoord(Width));
-    return Track;
-}
-
-std::shared_ptr<hostimpl::TArc> OverlayArc(double X, double Y, double R, double Width, double Start,
-                                           double End) {
-    auto Arc = std::make_shared<hostimpl::TArc>();
-    Arc->SetState_V7Layer(ToV7Layer(eV6_TopOverlay));
-    Arc->SetState_CenterX(MMToCoord(X));
-    Arc->SetState_CenterY(MMToCoord(Y));
-    Arc->SetState_Radius(MMToCoord(R));
-    Arc->SetState_LineWidth(MMToCoord(Width));
-    Arc->SetState_StartAngle(Start);
-    Arc->SetState_EndAngle(End);
-    return Arc;
 }
 
 // Catches silkscreen drawn over copper taken without a word (a line across a pad, an arc through
@@ -581,6 +749,7 @@ TEST(LandChecksTest, WarningsNameOnlyTheListsTheyAskFor) {
     const TLandColumns All{"Pitch", "V1, V2", "R1, R2"};
     const TLandFault Past{eLandFault_PastCourtyard, "3", "", "", 0, false};
     const TLandFault Graze{eLandFault_Overlap, "1", "2", "the top layer", 0.01L, true};
+    const TLandFault Touch{eLandFault_Touch, "3", "4", "the top layer"};
     const auto With = [](auto Change) {
         TDrawnFaults Faults;
         Change(Faults);
@@ -597,6 +766,7 @@ TEST(LandChecksTest, WarningsNameOnlyTheListsTheyAskFor) {
          }),
          1},
         {"grazing", With([&](TDrawnFaults& F) { F.Lands.Grazing = {Graze}; }), 1},
+        {"touching", With([&](TDrawnFaults& F) { F.Lands.Touching = {Touch}; }), 1},
         {"silkscreen", With([](TDrawnFaults& F) { F.Outlines.LandsUnderSilkscreen = {"1"}; }), 1},
         {"body past", With([](TDrawnFaults& F) { F.Outlines.BodyPast = 0.05L; }), 1},
         {"assembly past", With([](TDrawnFaults& F) { F.Outlines.AssemblyPast = 0.05L; }), 1},

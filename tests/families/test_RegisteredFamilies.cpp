@@ -1076,6 +1076,47 @@ TEST_F(RegisteredFamiliesTest, RefusalsSayWhyAndNameTheColumnAtFault) {
     }
 }
 
+// Catches lands of different pins that touch, with no copper between them (edge on edge, or within
+// the host's unit), written without a word, surface and through-hole: each row is written with one
+// warning of what was drawn, which names the first two lands that touch, where, and among its columns
+// the one that brought them together (as the list gives it, or as changed).
+TEST_F(RegisteredFamiliesTest, LandsOfDifferentPinsThatTouchAreWarnedNamingBoth) {
+    ASSERT_TRUE(Library);
+    const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    const struct {
+        const char* PackageType;
+        size_t Row;  // of the family's example list, from 1
+        std::map<std::string, std::string> Change;
+        std::string Lands;   // the lands and the layer the warning names first
+        std::string Column;  // a column the warning names
+    } Cases[] = {
+        // Lands 0.35 wide at a pitch of 0.35 share the edge y = 0.
+        {"DFN", 5, {}, "\"1\" and \"2\" touch on the top layer", "e"},
+        {"SON", 1, {{"Emin", "0"}}, "\"1\" and \"6\" touch on the top layer", "Emin"},
+        {"DIP", 1, {{"RowSpacing", "1.0"}}, "\"1\" and \"8\" touch on every layer", "RowSpacing"},
+        {"CHIP ARRAY", 5, {{"Bmax", "1.0"}}, "\"1\" and \"2\" touch on the top layer", "Bmax"},
+        {"SOT223", 1, {{"Pitch", "1.0"}}, "\"1\" and \"2\" touch on the top layer", "Pitch"},
+        {"MELF", 1, {{"Lmin", "1.0"}}, "\"1\" and \"2\" touch on the top layer", "Lmin"},
+        {"SOTFL", 1, {{"Bmax", "1.0"}}, "\"1\" and \"2\" touch on the top layer", "Bmax"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.PackageType + (" row " + std::to_string(Case.Row)) +
+                     ::testing::PrintToString(Case.Change));
+        TMessageManager Messages;
+        EXPECT_TRUE(Write(Case.PackageType, *With(*Lists.at(Case.PackageType).at(Case.Row - 1), Case.Change),
+                          Messages));
+        EXPECT_EQ(Messages.ErrorCount(), 0);
+        std::vector<std::string> Drawn = test::MessageTexts(Messages);
+        std::erase_if(
+            Drawn, [](const std::string& Text) { return Text.find("was drawn, but") == std::string::npos; });
+        ASSERT_EQ(Drawn.size(), 1u) << ::testing::PrintToString(test::MessageTexts(Messages));
+        EXPECT_NE(Drawn[0].find("was drawn, but its lands " + Case.Lands), std::string::npos) << Drawn[0];
+        const size_t Columns = Drawn[0].find("(columns ");
+        ASSERT_NE(Columns, std::string::npos) << Drawn[0];
+        EXPECT_TRUE(NamesColumn(Drawn[0].substr(Columns), Case.Column)) << Drawn[0];
+    }
+}
+
 // Catches a grid's pitch that is no number refused where the two pitches stand in for it: "Pitch"
 // gives way to "PitchD" and "PitchE" without a word.
 TEST_F(RegisteredFamiliesTest, APitchThatIsNoNumberGivesWayToThePitchesGiven) {

@@ -791,6 +791,33 @@ TEST_F(HostProgramTest, TheRealPluginRefusesAnUnknownCommand) {
     EXPECT_TRUE(Contains(result.Output, "Unknown command \"NoSuchCommand\"")) << result.Output;
 }
 
+// Catches a small part's courtyard taken as the box of all its layer holds, the origin cross (1 mm
+// across) included: the first DFN example with b2max 1.0 has lands 0.085 mm past its courtyard of
+// 1.13 x 0.83 mm, which the batch warns of and the listing shows.
+TEST_F(HostProgramTest, ASmallCourtyardIsCheckedAndListedByItsOutline) {
+    const std::string list = Folder.File("dfn.csv");
+    WriteBytes(
+        list,
+        "DFN\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+        "DensityLevel,PinCount,Emin,Emax,Dmin,Dmax,b1min,b1max,L1min,L1max,b2min,b2max,L2min,L2max,Amax,"
+        "Amin,A1max,A1min,e1,e2,e\n,,IPC Code,DFN0603-2,,Dual Flat No-Lead,N,2,0.57,0.63,0.27,0.33,0.22,"
+        "0.28,0.12,0.18,0.22,1.0,0.12,0.18,0.30,0.25,0.03,0.00,0.40,0.20,0.00\n");
+    const std::string out = Folder.File("out");
+    auto batch =
+        Run({"BatchPCBLibCreate", "FileName=" + list + "|OutputFolder=" + out + "|ReportEnabled=False"},
+            TESSALY_REAL_PLUGIN);
+    EXPECT_EQ(batch.ExitCode, 0) << batch.Output;
+    EXPECT_TRUE(Contains(batch.Output,
+                         "The footprint \"DFN40P60X30-2N\" was drawn, but its lands \"1\" and "
+                         "\"2\" reach past its courtyard"))
+        << batch.Output;
+    auto shown = Run({"--show", out + "/dfn.PcbLib"});
+    EXPECT_TRUE(Contains(shown.Output,
+                         "  DFN40P60X30-2N: 2 pads 0.2500 x 1.0000 mm, pad span 0.6500 x 1.0000 mm, "
+                         "courtyard 1.1300 x 0.8300 mm"))
+        << shown.Output;
+}
+
 // Catches the 3D modeler, and the hundred libraries of its kernel, loaded by a run that asks for no
 // model (listing, showing, drawing a footprint without a model, a batch), or not loaded when a model
 // is to be drawn: the dynamic loader names every file it loads.

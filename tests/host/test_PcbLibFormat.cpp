@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,59 @@ TEST_F(PcbLibFormatTest, RoundTripKeepsEveryPropertyOfEveryPrimitiveKind) {
     // Saving again gives the same bytes: nothing drifts on a second round.
     SavePcbLibFile(*loaded, Folder.File("again.PcbLib"));
     EXPECT_EQ(FileBytes(Folder.File("again.PcbLib")), FileBytes(path));
+}
+
+// Catches a listed courtyard that is the box of all its layer holds: the origin cross (1 mm across)
+// drawn over a courtyard 1.13 x 0.83 mm listed it as 1.13 x 1.00 mm. A round courtyard of two half
+// circles is its circle's box, and a layer that holds the cross alone has no courtyard.
+TEST_F(PcbLibFormatTest, TheListingGivesTheCourtyardByItsOutline) {
+    auto library = std::dynamic_pointer_cast<TLibrary>(Server->CreatePCBLibrary().Shared());
+    const host::TV7_Layer cCourtyard(71);
+    const auto Component = [&](const std::string& Pattern) {
+        auto component = Server->CreatePCBLibComp();
+        component->SetState_Pattern(Pattern);
+        library->RegisterComponent(component);
+        return component;
+    };
+    const auto Line = [&](const host::HostRef<host::IPCB_LibComponent>& Into, int32_t X1, int32_t Y1,
+                          int32_t X2, int32_t Y2) {
+        auto track = Server->PCBObjectFactory(host::eTrackObject, host::eNoDimension, host::eCreate_Default)
+                         .As<host::IPCB_Track>();
+        track->SetState_V7Layer(cCourtyard);
+        track->SetState_X1(X1);
+        track->SetState_Y1(Y1);
+        track->SetState_X2(X2);
+        track->SetState_Y2(Y2);
+        Into->AddPCBObject(track);
+    };
+    // Half a millimetre, and the halves of 1.13 and 0.83 mm, in host units.
+    const int32_t cHalf = 196850, cHalfX = 222441, cHalfY = 163386;
+    const auto Cross = [&](const host::HostRef<host::IPCB_LibComponent>& Into) {
+        Line(Into, -cHalf, 0, cHalf, 0);
+        Line(Into, 0, cHalf, 0, -cHalf);
+    };
+    auto small = Component("SMALL");
+    for (const int32_t Y : {-cHalfY, cHalfY}) Line(small, -cHalfX, Y, cHalfX, Y);
+    for (const int32_t X : {-cHalfX, cHalfX}) Line(small, X, -cHalfY, X, cHalfY);
+    Cross(small);
+    auto round = Component("ROUND");
+    for (const double Start : {0.0, 180.0}) {
+        auto arc = Server->PCBObjectFactory(host::eArcObject, host::eNoDimension, host::eCreate_Default)
+                       .As<host::IPCB_Arc>();
+        arc->SetState_V7Layer(cCourtyard);
+        arc->SetState_Radius(4 * cHalf);
+        arc->SetState_StartAngle(Start);
+        arc->SetState_EndAngle(Start + 180);
+        round->AddPCBObject(arc);
+    }
+    Cross(round);
+    Cross(Component("CROSS"));
+    std::ostringstream listing;
+    WriteLibraryListing(*library, listing, TListing::eSummary);
+    for (const char* Line :
+         {"  SMALL: 0 pads, courtyard 1.1300 x 0.8300 mm", "  ROUND: 0 pads, courtyard 4.0000 x 4.0000 mm",
+          "  CROSS: 0 pads, courtyard none"})
+        EXPECT_NE(listing.str().find(Line), std::string::npos) << Line << "\n" << listing.str();
 }
 
 // Catches a version 1 or 2 library read otherwise than its version 3 text says: every line with
