@@ -5,6 +5,7 @@
 #include <optional>
 #include <variant>
 
+#include "core/FamilyChecks.h"
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
 #include "core/base/NumberText.h"
@@ -271,6 +272,11 @@ void DrawBodiesOf(std::vector<std::string> Columns, const std::function<void()>&
         if (Fault.Columns().empty()) Fault.SetColumns(std::move(Columns));
         throw;
     }
+}
+
+std::vector<std::string> CylinderFaultColumns(long double Radius, std::vector<std::string> RadiusColumns,
+                                              std::vector<std::string> HeightColumns) {
+    return IsDrawableSize(Radius) ? std::move(HeightColumns) : std::move(RadiusColumns);
 }
 
 bool CreateModelBodyInComponent(const HostRef<host::IPCB_LibComponent>& Component,

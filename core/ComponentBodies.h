@@ -55,6 +55,11 @@ bool ExtrudedBodyHeightsDrawable(long double StandoffHeight, long double Overall
 // sizes): a body fault it raises names them, unless a drawing inside it named its own.
 void DrawBodiesOf(std::vector<std::string> Columns, const std::function<void()>& Draw);
 
+// The columns a cylinder of Radius names when it cannot be drawn: those of its radius where the
+// radius is no drawable size, else those of its height (or length), the one size left to fault.
+std::vector<std::string> CylinderFaultColumns(long double Radius, std::vector<std::string> RadiusColumns,
+                                              std::vector<std::string> HeightColumns);
+
 // The same with the columns of a callable, asked only when a fault names them: a body is drawn for
 // every footprint and refused for few.
 template <class TColumns>

@@ -3,15 +3,18 @@
 
 Every row of every list in examples/csv and in tests/families/fixtures/pair-paths (the forms of
 package no example shows), or of the lists named, is written again once for each column it gives a
-number in, with that number replaced by 0, -1, 0.005, -0.005, 1000000, " 1.0 " and "1,5"; once for
-each column of its list but the free texts that name the footprint (FootprintName, PCBLibrary ...)
-with "abc" in it, once with its cell emptied where the row fills it, once with its density letter
-in lower case, once with a pin list ("AbsentPins", "TrimmedPins") naming pin 0 and once with
-"AbsentPins" naming every pin of its "PinCount"; once for each pair <X>min, <X>max it gives with
-the two turned round; and once for each pair it gives one bound of, with the empty cell of the
-other filled with the same value (a range of no width). Each list's rows go through one batch run
-of tessaly-host, its example rows alone through another, and the rows once more without their
-names through a third, for the names the family calculates; what they wrote is read back. Faults:
+number in, with that number replaced by 0, -1, 0.005, -0.005, 1e-9, 1000000, " 1.0 " and "1,5";
+once for each column of its list but the free texts that name the footprint (FootprintName,
+PCBLibrary ...) with "abc" in it, once with its cell emptied where the row fills it, once with its
+density letter in lower case, once with a pin list ("AbsentPins", "TrimmedPins") naming pin 0 and
+once with "AbsentPins" naming every pin of its "PinCount"; once for each pair <X>min, <X>max it
+gives with the two turned round; and once for each pair it gives one bound of, with the empty cell
+of the other filled with the same value (a range of no width); and once with a FootprintName of
+20,000 characters (LONG_TEXT). The first row of each list is also given, once each, such a text in
+each other free text its list has, and a pin list naming pins 1 to 2,000 in each pin list its list
+has. Each list's rows go through one batch run of tessaly-host, its example rows alone through
+another, and the rows once more without their names through a third, for the names the family
+calculates; what they wrote is read back, each row's messages found by its package number. Faults:
 
   - a 3D body written upside down, with no area, or a cylinder with no radius, and a land written
     with no size;
@@ -49,7 +52,20 @@ names through a third, for the names the family calculates; what they wrote is r
   - a primitive of no length on any layer: a track from a point to itself, an arc of no radius or
     of no sweep (shorter than a host unit: equal angles are a full circle, as the host draws them);
   - a refused row with a warning beside its refusal: a refusal says why, and nothing of the
-    footprint not made.
+    footprint not made;
+  - lands of different pins with no copper between them (within TOUCH, a host unit, of each other,
+    or overlapping), on a side they share, and no warning of the row that names both (or counts
+    those it does not name); an octagonal land is taken as its rectangle;
+  - a land past the courtyard's outline by more than COURTYARD_SLACK units, and no warning of the
+    row that says so naming it (or counting those it does not name). The outline is the closed
+    one drawn on the courtyard layer: a full circle, or lines and arcs joined end to end all round;
+    the cross at the origin on the same layer is open, and no outline;
+  - a refusal (of any row) that names a field that is no column of its list: a value the family
+    derived ("C1", "X") in place of the list's columns it came from;
+  - a line the batch writes on the console (stdout or stderr) longer than CONSOLE_BOUND (400)
+    characters: every value a message quotes is cut.
+
+Lands and courtyards are read from the library written, independently of the batch's own checks.
 
 A footprint written with fewer lands than its example row's and no warning, where the value
 changed is no count, is listed to review: a value that means "none" (a mounting hole's diameter of
@@ -66,11 +82,15 @@ written beside an error, the exit statuses that say otherwise than their report,
 without a reason, naming another column of the list or none of it, the names counting other pads
 than drawn, the pin lists naming no pin, the density letters other than M, N or L, the footprints
 with a drill as wide as its land, with drills of different pads that meet, without a pad or with a
-primitive of no length, and the refused rows with a warning. Exit status 1 when it found a fault.
+primitive of no length, the refused rows with a warning, the footprints with lands that touch or
+overlap and with lands past the courtyard's outline (unwarned), the refusals naming a field that is
+no column of the list, and the console lines longer than the bound. Exit status 1 when it found a
+fault.
 """
 
 import argparse
 import csv
+import functools
 import html
 import io
 import math
@@ -88,12 +108,17 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIXTURES = os.path.join(ROOT, "tests", "families", "fixtures", "pair-paths")
 NAME_COLUMNS = {"FootprintName", "FootprintDescription", "Manufacturer", "ManufPkgCode", "QuenrowCode",
                 "PCBLibrary", "DrawingNote", "AbsentPins", "PinOrder", "DensityLevel"}
-VALUES = ["0", "-1", "0.005", "-0.005", "1000000", " 1.0 ", "1,5"]
+VALUES = ["0", "-1", "0.005", "-0.005", "1e-9", "1000000", " 1.0 ", "1,5"]
 # Free texts that name the footprint or its library: any text reads there, and the sweep names its
 # rows by FootprintName and finds them in one library.
 FREE_TEXT_COLUMNS = {"FootprintName", "FootprintDescription", "Manufacturer", "ManufPkgCode", "QuenrowCode",
                      "PCBLibrary", "DrawingNote"}
 TEXT = "abc"
+# The length of a free text the first row of each list is given, and the pins its pin lists name.
+LONG_TEXT = 20000
+LONG_PIN_LIST = 2000
+# Console lines longer than this (characters) are faults: every quoted value is cut.
+CONSOLE_BOUND = 400
 # Pin lists, whose entries name pins by their numbers.
 PIN_LISTS = {"AbsentPins", "TrimmedPins"}
 # Further texts a column is given, from its own: a density letter in lower case; a pin that is none.
@@ -211,12 +236,14 @@ def given_height(family, values):
 
 
 class Variant:
-    def __init__(self, label, row, changed, pair=None, emptied=False):
+    def __init__(self, label, row, changed, pair=None, emptied=False, long_name=False):
         self.label, self.row, self.changed, self.pair, self.emptied = label, row, changed, pair, emptied
+        self.long_name = long_name  # named by a text of LONG_TEXT characters
 
 
-def variants(header, row):
-    """Each change of the sweep to the row."""
+def variants(header, row, first):
+    """Each change of the sweep to the row; first: the list's first row, which the long texts but
+    the name are given (a long name goes to every row, so that rows warned of quote it)."""
     numbers = [i for i, c in enumerate(header) if c not in NAME_COLUMNS and is_number(row[i].strip())]
     for i in numbers:
         for value in VALUES:
@@ -254,6 +281,16 @@ def variants(header, row):
             changed[empty] = row[full].strip()
             yield Variant(f"{header[empty]}={changed[empty]} (empty, filled as {header[full]})", changed,
                           {header[empty]})
+    for i, column in enumerate(header):
+        if column == "FootprintName" or (first and column in FREE_TEXT_COLUMNS):
+            changed = list(row)
+            changed[i] = "L" * LONG_TEXT
+            yield Variant(f"{column}=({LONG_TEXT} characters)", changed, {column},
+                          long_name=column == "FootprintName")
+        elif first and column in PIN_LISTS:
+            changed = list(row)
+            changed[i] = ",".join(str(n) for n in range(1, LONG_PIN_LIST + 1))
+            yield Variant(f"{column}=1-{LONG_PIN_LIST}", changed, {column})
 
 
 def read_library(path):
@@ -306,8 +343,9 @@ def drawing_faults(lines, flat_allowed):
 
 # The fields a primitive line leaves out hold the values of a new primitive (docs/pcblib-format.md).
 NEW_PRIMITIVE = {
-    "PAD": {"name": '""', "x": "0", "y": "0", "hole": "0", "topx": "600000", "topy": "600000", "midx": "600000",
-            "midy": "600000", "botx": "600000", "boty": "600000"},
+    "PAD": {"name": '""', "x": "0", "y": "0", "rotation": "0", "hole": "0", "topshape": "1", "topx": "600000",
+            "topy": "600000", "midshape": "1", "midx": "600000", "midy": "600000", "botshape": "1", "botx": "600000",
+            "boty": "600000"},
     "TRACK": {"x1": "0", "y1": "0", "x2": "0", "y2": "0"},
     "ARC": {"cx": "0", "cy": "0", "radius": "0", "start": "0", "end": "360"},
 }
@@ -316,8 +354,10 @@ NEW_PRIMITIVE = {
 REACH = 2
 
 
+@functools.lru_cache(maxsize=1 << 16)
 def primitive(line):
-    """(keyword, its fields with those left out filled in)."""
+    """(keyword, its fields with those left out filled in); each footprint's lines are read by
+    several checks."""
     kind = line.split(" ", 1)[0]
     return kind, {**NEW_PRIMITIVE.get(kind, {}), **fields(line)}
 
@@ -383,6 +423,253 @@ def made_faults(lines, pin_count=None):
         faults.append(("no length", f"a {what} of no length on {layer}" if count == 1
                        else f"{count} {what}s of no length on {layer}"))
     return faults
+
+
+# Lands of different pins this close or closer (host units) touch: one unit, the rounding of a
+# coordinate, leaves no copper between them.
+TOUCH = 1
+# Host units by which a land may pass its courtyard's line and still lie on it: a length holds five
+# decimals of a millimetre.
+COURTYARD_SLACK = 4
+# The courtyard layer.
+COURTYARD_LAYER = 71
+# The sides a pad has a land on, with the prefix of its fields there: a surface pad on its layer, a
+# multi-layer pad on each.
+LAND_SIDES = {1: (("top", "top"),), 32: (("bottom", "bot"),),
+              74: (("top", "top"), ("inner", "mid"), ("bottom", "bot"))}
+
+
+def land_shape(f, prefix):
+    """A pad's land on one side as (its core, a convex polygon of 1, 2 or 4 points, and the radius
+    round it): a rectangle of no radius (an octagon is taken as its rectangle, which holds it), or
+    a rounded land's straight middle with half its narrow side round it. None for a land of no size."""
+    half_x, half_y = int(f[prefix + "x"]) / 2, int(f[prefix + "y"]) / 2
+    if half_x <= 0 or half_y <= 0:
+        return None
+    radius = min(half_x, half_y) if f[prefix + "shape"] == "1" else 0.0
+    a, b = half_x - radius, half_y - radius
+    core = [(-a, -b), (a, -b), (a, b), (-a, b)] if a and b else [(-a, -b), (a, b)] if a or b else [(0.0, 0.0)]
+    turn = math.radians(float(f["rotation"]))
+    c, s = math.cos(turn), math.sin(turn)
+    x, y = int(f["x"]), int(f["y"])
+    return [(x + px * c - py * s, y + px * s + py * c) for px, py in core], radius
+
+
+def point_segment(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = dx * dx + dy * dy
+    t = 0.0 if length == 0 else max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length))
+    return math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy)
+
+
+def cross(o, a, b):
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+
+def segments_meet(a, b, c, d):
+    d1, d2, d3, d4 = cross(c, d, a), cross(c, d, b), cross(a, b, c), cross(a, b, d)
+    return (d1 * d2 < 0 and d3 * d4 < 0) or any(
+        v == 0 and point_segment(p, *s) == 0 for v, p, s in ((d1, a, (c, d)), (d2, b, (c, d)), (d3, c, (a, b)),
+                                                                (d4, d, (a, b))))
+
+
+def segment_distance(a, b, c, d):
+    if segments_meet(a, b, c, d):
+        return 0.0
+    return min(point_segment(a, c, d), point_segment(b, c, d), point_segment(c, a, b), point_segment(d, a, b))
+
+
+def edges(points):
+    if len(points) < 3:
+        return [(points[0], points[-1])]
+    return list(zip(points, points[1:] + points[:1]))
+
+
+def inside_convex(p, points):
+    if len(points) < 3:
+        return False
+    sides = [cross(a, b, p) for a, b in edges(points)]
+    return all(s >= 0 for s in sides) or all(s <= 0 for s in sides)
+
+
+def land_gap(one, other):
+    """Host units of board between two lands (0 or less: they touch or overlap)."""
+    (p, r), (q, s) = one, other
+    if inside_convex(p[0], q) or inside_convex(q[0], p):
+        return -(r + s)
+    return min(segment_distance(a, b, c, d) for a, b in edges(p) for c, d in edges(q)) - r - s
+
+
+def lands(lines):
+    """Each land of the footprint's pads: (its pad's name, its side, its shape), a land of no size
+    left out."""
+    for line in lines:
+        kind, f = primitive(line)
+        if kind == "PAD":
+            for side, prefix in LAND_SIDES.get(int(f.get("layer", 0)), ()):
+                shape = land_shape(f, prefix)
+                if shape:
+                    yield f["name"].strip('"'), side, shape
+
+
+def touching_lands(lines):
+    """Pairs of lands of different pins, on a side they share, with no copper between them: (the two
+    names, sorted) -> the least gap (0 or less: they overlap)."""
+    sides = defaultdict(list)
+    for name, side, shape in lands(lines):
+        xs, ys, r = [p[0] for p in shape[0]], [p[1] for p in shape[0]], shape[1]
+        sides[side].append((min(xs) - r, max(xs) + r, min(ys) - r, max(ys) + r, name, shape))
+    pairs = {}
+    for side in sides.values():
+        # Sorted along x, a land is held only against those whose x it can reach.
+        side.sort(key=lambda land: land[0])
+        for i, (left, right, bottom, top, name, shape) in enumerate(side):
+            for other in side[i + 1:]:
+                if other[0] > right + TOUCH:
+                    break
+                if other[4] == name or other[2] > top + TOUCH or other[3] < bottom - TOUCH:
+                    continue
+                gap = land_gap(shape, other[5])
+                if gap <= TOUCH:
+                    key = tuple(sorted((name, other[4])))
+                    pairs[key] = min(gap, pairs.get(key, gap))
+    return pairs
+
+
+def arc_point(arc, degrees):
+    cx, cy, r = arc[1:4]
+    return cx + r * math.cos(math.radians(degrees)), cy + r * math.sin(math.radians(degrees))
+
+
+def on_arc(arc, degrees):
+    """The direction lies within the arc's sweep, counter-clockwise from its start."""
+    start, sweep = arc[4], arc[5]
+    return math.fmod(degrees - start + 720, 360) <= sweep + 1e-9
+
+
+def point_piece(p, piece):
+    """The distance of a point from a line or an arc of an outline."""
+    if piece[0] == "line":
+        return point_segment(p, piece[1], piece[2])
+    cx, cy, r = piece[1:4]
+    if on_arc(piece, math.degrees(math.atan2(p[1] - cy, p[0] - cx))):
+        return abs(math.hypot(p[0] - cx, p[1] - cy) - r)
+    return min(math.dist(p, arc_point(piece, piece[4])), math.dist(p, arc_point(piece, piece[4] + piece[5])))
+
+
+def segment_piece(a, b, piece):
+    """The distance of a segment from a line or an arc of an outline."""
+    if piece[0] == "line":
+        return segment_distance(a, b, piece[1], piece[2])
+    cx, cy, r = piece[1:4]
+    ends = arc_point(piece, piece[4]), arc_point(piece, piece[4] + piece[5])
+    best = min(point_piece(a, piece), point_piece(b, piece), point_segment(ends[0], a, b), point_segment(ends[1], a, b))
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = dx * dx + dy * dy
+    if length:
+        # Where the segment crosses the arc's circle, and its point nearest the centre.
+        t0 = ((cx - a[0]) * dx + (cy - a[1]) * dy) / length
+        near = (a[0] + t0 * dx, a[1] + t0 * dy)
+        apart = math.hypot(near[0] - cx, near[1] - cy)
+        if apart < r:
+            half = math.sqrt((r * r - apart * apart) / length)
+            for t in (t0 - half, t0 + half):
+                if 0 <= t <= 1 and on_arc(piece, math.degrees(math.atan2(a[1] + t * dy - cy, a[0] + t * dx - cx))):
+                    return 0.0
+        elif 0 <= t0 <= 1 and on_arc(piece, math.degrees(math.atan2(near[1] - cy, near[0] - cx))):
+            best = min(best, apart - r)
+    return best
+
+
+def courtyard_outlines(lines):
+    """The closed outlines of lines and arcs on the courtyard layer, each a list of pieces ("line", a, b)
+    and ("arc", cx, cy, radius, start, sweep): a full circle alone, or pieces joined end to end all
+    round. What is not closed (the cross at the origin) is none."""
+    pieces, ends = [], []
+    for line in lines:
+        kind, f = primitive(line)
+        if kind not in ("TRACK", "ARC") or int(f.get("layer", 0)) != COURTYARD_LAYER:
+            continue
+        if kind == "TRACK":
+            a, b = (int(f["x1"]), int(f["y1"])), (int(f["x2"]), int(f["y2"]))
+            if a != b:
+                pieces.append(("line", a, b))
+                ends.append((a, b))
+        elif int(f["radius"]) > 0 and arc_length(f) >= 1:
+            sweep = math.fmod(float(f["end"]) - float(f["start"]), 360)
+            sweep = sweep + 360 if not sweep > 0 else sweep
+            piece = ("arc", int(f["cx"]), int(f["cy"]), int(f["radius"]), float(f["start"]), sweep)
+            pieces.append(piece)
+            ends.append(None if sweep >= 360 else (arc_point(piece, piece[4]), arc_point(piece, piece[4] + sweep)))
+    # Ends within a few units are one point: an arc's ends are computed, a line's rounded. Pieces
+    # that share a point are of one outline, closed where each of its points ends two pieces.
+    points, degree, owner = [], [], list(range(len(pieces)))
+
+    def find(i):
+        while owner[i] != i:
+            owner[i] = owner[owner[i]]
+            i = owner[i]
+        return i
+
+    at = []  # each piece's points
+    for i, pair in enumerate(ends):
+        at.append([])
+        for p in pair or ():
+            k = next((k for k, (q, _) in enumerate(points) if math.dist(p, q) <= COURTYARD_SLACK), len(points))
+            if k == len(points):
+                points.append((p, i))
+                degree.append(0)
+            degree[k] += 1
+            at[i].append(k)
+            owner[find(i)] = find(points[k][1])
+    outlines = defaultdict(list)
+    for i in range(len(pieces)):
+        outlines[find(i)].append(i)
+    return [[pieces[i] for i in members] for members in outlines.values()
+            if all(degree[k] == 2 for i in members for k in at[i])]
+
+
+def crossings(p, outline):
+    """How often a ray from p along +x crosses the outline (odd: p is inside)."""
+    x, y = p[0], p[1] + 0.123456789  # off any vertex's y
+    count = 0
+    for piece in outline:
+        if piece[0] == "line":
+            (x1, y1), (x2, y2) = piece[1], piece[2]
+            if (y1 > y) != (y2 > y) and x1 + (y - y1) * (x2 - x1) / (y2 - y1) > x:
+                count += 1
+        else:
+            cx, cy, r = piece[1:4]
+            if abs(y - cy) < r:
+                half = math.sqrt(r * r - (y - cy) ** 2)
+                for at in (cx - half, cx + half):
+                    if at > x and on_arc(piece, math.degrees(math.atan2(y - cy, at - cx))):
+                        count += 1
+    return count
+
+
+def lands_past_courtyard(lines, outlines):
+    """The lands of the footprint that reach past its courtyard's outlines by more than their
+    line: name -> how far (host units, at least)."""
+    past = {}
+    for name, _, (core, radius) in lands(lines):
+        # A land far from every line is inside or outside whole: its first point tells.
+        apart = min(point_piece(core[0], piece) for o in outlines for piece in o)
+        if apart > max(math.dist(core[0], p) for p in core) + radius + COURTYARD_SLACK:
+            if not any(crossings(core[0], outline) % 2 for outline in outlines):
+                past[name] = max(apart, past.get(name, 0.0))
+            continue
+        depth = 0.0
+        for p in core:
+            if not any(crossings(p, outline) % 2 for outline in outlines):
+                depth = max(depth, min(point_piece(p, piece) for o in outlines for piece in o) + radius)
+        if not depth and radius:
+            # Inside, but the round ends reach over the line.
+            near = min(segment_piece(a, b, piece) for a, b in edges(core) for o in outlines for piece in o)
+            depth = radius - near
+        if depth > COURTYARD_SLACK:
+            past[name] = max(depth, past.get(name, 0.0))
+    return past
 
 
 def land_count(lines):
@@ -476,15 +763,15 @@ def report_lines(folder):
 
 
 def read_report(folder):
-    """(footprint name -> list of (kind, text) the report gives its row, texts of no row, whether
-    there is a report)."""
+    """(package number (from 1) -> list of (kind, text) the report gives its row, texts of no row,
+    whether there is a report). A row is found by its number: its label may quote its name in part."""
     messages, loose = defaultdict(list), []
     lines, found = report_lines(folder)
     for packages, kind, message in lines:
         if not packages:
             loose.append((kind, message))
-        for _, footprint in packages:
-            messages[footprint].append((kind, message))
+        for number, _ in packages:
+            messages[number].append((kind, message))
     return messages, loose, found
 
 
@@ -594,8 +881,9 @@ def partners(columns, header):
 
 
 def run_batch(host, folder, stem, family, header, lines):
-    """Writes the rows as a list into folder and puts it through the batch: its exit status and the
-    last line it wrote on stderr."""
+    """Writes the rows as a list into folder and puts it through the batch: its exit status, the
+    last line it wrote on stderr and the lines it wrote on the console (stdout and stderr) longer
+    than CONSOLE_BOUND."""
     os.makedirs(folder, exist_ok=True)
     for name in os.listdir(folder):
         os.remove(os.path.join(folder, name))
@@ -609,9 +897,10 @@ def run_batch(host, folder, stem, family, header, lines):
         f.write(listing.getvalue())
     run = subprocess.run([host, "BatchPCBLibCreate",
                           f"FileName={path}|OutputFolder={folder}|NamingMethod=eNamingMethod_InputFile_FootprintName"
-                          "|OpenReport=False"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=False)
+                          "|OpenReport=False"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
     said = run.stderr.decode("utf-8", "replace").strip().splitlines()
-    return run.returncode, said[-1] if said else ""
+    console = run.stdout.decode("utf-8", "replace").splitlines() + said
+    return run.returncode, said[-1] if said else "", [line for line in console if len(line) > CONSOLE_BOUND]
 
 
 def exit_status_fault(what, status, last, library, report, loose, found):
@@ -625,6 +914,18 @@ def exit_status_fault(what, status, last, library, report, loose, found):
     if not failed and status != 0:
         return f"{what}: exit status {status}, though the report has no error and footprints were written: {last}"
     return None
+
+
+def lands_warned(warnings, lands, words):
+    """A warning of one of the words names the lands (quoted), or counts those it leaves unnamed."""
+    return any(any(word in w for word in words) and (all(f'"{land}"' in w for land in lands)
+                                                      or re.search(r"\b\d+ more\b", w)) for w in warnings)
+
+
+def few(items, shown=6):
+    """The first items, and how many more."""
+    items = list(items)
+    return ", ".join(items[:shown]) + (f" and {len(items) - shown} more" if len(items) > shown else "")
 
 
 def rows_text(rows):
@@ -654,6 +955,10 @@ class Result:
         # kind (made_faults), each footprint once a kind; refused rows that have a warning too.
         self.made = defaultdict(int)
         self.warned_refusals = 0
+        # Of the faults: footprints with lands of different pins that touch or overlap, unwarned, and
+        # with lands past the courtyard's outline, unwarned; refusals naming a field that is no column
+        # of the list; console lines longer than CONSOLE_BOUND.
+        self.touching = self.past_courtyard = self.foreign_fields = self.long_lines = 0
         self.refusals = defaultdict(list)
         self.readings = {}
         self.turned = {}  # (min, max) -> what became of it turned round ("alike", "refused" ...) -> rows
@@ -676,14 +981,25 @@ def sweep(host, path, out, reference, place):
         base = list(row)
         base[name_at] = f"R{r + 1}-example"
         cases.append((r, Variant("example", base, set()), base[name_at]))
-        for variant in variants(header, row):
+        for variant in variants(header, row, r == 0):
             variant.row[name_at] = f"R{r + 1}-{len(cases)}"
+            if variant.long_name:
+                variant.row[name_at] += "-" + "N" * (LONG_TEXT - len(variant.row[name_at]) - 1)
             cases.append((r, variant, variant.row[name_at]))
     result.count = len(cases)
 
     examples = [v.row for _, v, _ in cases if v.label == "example"]
     folder = os.path.join(out, place)
-    status, last = run_batch(host, folder, stem, family, header, [v.row for _, v, _ in cases])
+
+    def console_fault(what, long_lines):
+        if long_lines:
+            longest = max(long_lines, key=len)
+            result.faults.append(f"{family}: {what}: {len(long_lines)} console line(s) longer than {CONSOLE_BOUND} "
+                                 f"characters, the longest {len(longest)}: {longest[:160]}...")
+            result.long_lines += len(long_lines)
+
+    status, last, long_lines = run_batch(host, folder, stem, family, header, [v.row for _, v, _ in cases])
+    console_fault("the sweep's batch", long_lines)
     library = read_library(os.path.join(folder, f"{stem}.PcbLib"))
     report, loose, found = read_report(folder)
     fault = exit_status_fault("the sweep's batch", status, last, library, report, loose, found)
@@ -691,7 +1007,8 @@ def sweep(host, path, out, reference, place):
         result.faults.append(f"{family}: {fault}")
         result.exit_disagreements += fault.startswith("the sweep's batch: exit status")
     alone = folder + "-examples"
-    status, last = run_batch(host, alone, stem, family, header, examples)
+    status, last, long_lines = run_batch(host, alone, stem, family, header, examples)
+    console_fault("the batch of the example rows alone", long_lines)
     fault = exit_status_fault("the batch of the example rows alone", status, last,
                               read_library(os.path.join(alone, f"{stem}.PcbLib")), *read_report(alone))
     if fault:
@@ -703,7 +1020,8 @@ def sweep(host, path, out, reference, place):
     for _, variant, _ in cases:
         unnamed.append(list(variant.row))
         unnamed[-1][name_at] = ""
-    run_batch(host, folder + "-names", stem, family, header, unnamed)
+    _, _, long_lines = run_batch(host, folder + "-names", stem, family, header, unnamed)
+    console_fault("the batch of the rows without their names", long_lines)
     calculated, _ = calculated_names(folder + "-names", stem, len(cases))
     level_at = header.index("DensityLevel") if "DensityLevel" in header else None
     # The example rows whose calculated names end with their density letter.
@@ -713,20 +1031,20 @@ def sweep(host, path, out, reference, place):
     example_counts = {}  # of each example row: the pads its name counts and those drawn
 
     example_lines, example_clean = {}, set()
-    for r, variant, name in cases:
+    for number, (r, variant, name) in enumerate(cases, 1):
         if variant.label == "example" and name in library:
             example_lines[r] = masked(library[name], name)
             pins[r] = pad_names(library[name]) | {e for c in PIN_LISTS if c in header
                                                   for e in list_entries(variant.row[header.index(c)])
                                                   if e.isdigit()}
-            if not any(is_error(k) for k, _ in report.get(name, [])):
+            if not any(is_error(k) for k, _ in report.get(number, [])):
                 example_clean.add(r)
     for column in header:
         if column.endswith("min") and column[:-3] + "max" in header and column not in NAME_COLUMNS:
             result.turned[(column, column[:-3] + "max")] = defaultdict(list)
 
     for number, (r, variant, name) in enumerate(cases, 1):
-        said = report.get(name, [])
+        said = report.get(number, [])
         error_texts = [m for k, m in said if is_error(k)]
         # The batch's own line on the footprint not written follows the row's errors; alone, it says why.
         errors = [m for m in error_texts if "was not generated" not in m] or [m.rsplit(": ", 1)[-1] for m in error_texts]
@@ -757,11 +1075,18 @@ def sweep(host, path, out, reference, place):
             key = re.sub(r"(?<![A-Za-z\d])-?\d+(\.\d+)?(e-?\d+)?(?![A-Za-z\d])", "#",
                          errors[0].split("Error: ", 1)[-1].strip())[:100] if errors else "(no message)"
             result.refusals[key].append(f"row {r + 1} {variant.label}")
+            # A refusal names the list's own columns, not a value the family derived from them.
+            listed = {c.lower() for c in header}
+            foreign = sorted({c for message in errors for c in named_columns(message, known)[0]
+                              if c.lower() not in listed})
+            if foreign:
+                result.faults.append(f"{where}: refused, naming {', '.join(foreign)}, no column of the list: "
+                                     f"{errors[0]}")
+                result.foreign_fields += 1
             # Each refusal of a changed row says why, and names the column changed (or its pair
             # partner): given or, emptied, as missing.
             if variant.label != "example" and r in example_clean:
                 at_fault = partners(variant.changed, header)
-                listed = {c.lower() for c in header}
                 for message in errors:
                     if not has_reason(message):
                         result.faults.append(f"{where}: refused without a reason: {message}")
@@ -802,7 +1127,7 @@ def sweep(host, path, out, reference, place):
             for column in sorted(PIN_LISTS & set(header)):
                 strays = [e for e in list_entries(variant.row[header.index(column)]) if e not in pins[r]]
                 if strays and not any(column in w for w in warnings):
-                    result.faults.append(f"{where}: {column} names {', '.join(strays)}, no pin, and no warning says so")
+                    result.faults.append(f"{where}: {column} names {few(strays)}, no pin, and no warning says so")
                     result.unwarned_entries += 1
         height = given_height(family, values)
         for fault in drawing_faults(library[name], height is None or height == 0):
@@ -814,6 +1139,22 @@ def sweep(host, path, out, reference, place):
             kinds.add(kind)
         for kind in kinds:
             result.made[kind] += 1
+        # Lands of different pins with no copper between them, and lands past the courtyard's own
+        # outline, are warned naming them (or counting those not named).
+        touching = [f'"{a}" and "{b}" ' + ("touch" if gap >= -TOUCH else f"overlap by {mm(-gap)}")
+                    for (a, b), gap in sorted(touching_lands(library[name]).items())
+                    if not lands_warned(warnings, (a, b), ("touch", "overlap", "graz"))]
+        if touching:
+            result.faults.append(f"{where}: written with lands {few(touching)}, and no warning names them")
+            result.touching += 1
+        outlines = courtyard_outlines(library[name])
+        past = [f'"{land}" by {mm(depth)}'
+                for land, depth in (lands_past_courtyard(library[name], outlines) if outlines else {}).items()
+                if not lands_warned(warnings, (land,), ("courtyard",))]
+        if past:
+            result.faults.append(f"{where}: written with lands past the courtyard's outline, {few(past)}, "
+                                 "and no warning names them")
+            result.past_courtyard += 1
         column = variant.label.split("=")[0].split("<->")[0]
         counted = "Count" in column or column in ("Rows", "Columns")
         if r in example_lines and land_count(library[name]) < land_count(example_lines[r]) and not warnings \
@@ -851,7 +1192,9 @@ def print_result(result, out):
     print(f"== {result.family} ({result.stem}): {result.count} rows, {refused} refused, "
           f"{len(result.faults)} faults, {len(result.review)} to review", file=out)
     for fault in result.faults:
-        print(f"  FAULT {fault}", file=out)
+        # A fault quoting a long value is shown in part.
+        print(f"  FAULT {fault if len(fault) <= 1000 else fault[:1000] + f'... ({len(fault)} characters)'}",
+              file=out)
     for item in result.review:
         print(f"  REVIEW {item}", file=out)
     print("  pairs turned round:", file=out)
@@ -917,6 +1260,11 @@ def main():
           f"{made('drills meet')} with drills of different pads that meet, {made('no pads')} without a pad, "
           f"{made('no length')} with a primitive of no length; "
           f"{sum(r.warned_refusals for r in results)} refused row(s) with a warning beside the refusal")
+    print(f"sweep-values: {sum(r.touching for r in results)} footprint(s) with lands of different pins that touch "
+          f"or overlap, unwarned; {sum(r.past_courtyard for r in results)} with lands past the courtyard's "
+          f"outline, unwarned; {sum(r.foreign_fields for r in results)} refusal(s) naming a field that is no "
+          f"column of the list; {sum(r.long_lines for r in results)} console line(s) longer than {CONSOLE_BOUND} "
+          "characters")
     return 1 if all_faults else 0
 
 

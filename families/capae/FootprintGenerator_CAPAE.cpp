@@ -92,7 +92,8 @@ std::vector<TPairReading> TFootprintGenerator_CAPAE::PairReadings() const {
              "heel spacing Smax"},
             {"Tmin", "Tmax", TPairReadingKind::eEitherWay,
              "read as the sum of its bounds and a tolerance that only a root-sum-square takes, for the heel "
-             "spacing Smax and so the inner land span G"},
+             "spacing Smax and so the inner land span G. Smax alone is read: the heel spacing page's \"S "
+             "Minimum\" is read nowhere, and is not compared with its \"S Maximum\""},
             {"TWmin", "TWmax", TPairReadingKind::eCompared,
              "`TWmin` is read on its own beside the tolerance of TW, for the land width X"},
             {"L1min", "L1max", TPairReadingKind::eCompared,
@@ -256,8 +257,8 @@ void DrawPlateAndCanBody(TFootprintGenerator_CAPAE& Generator,
     CreateExtrudedBodyInComponent(
         PcbComp, ChamferedPlate(Fp, OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength), Pkg.A1min,
         Pkg.Amax / 3, host::eBoardSide_Top, Fp.ComponentBodyLayer, cBodyRed, cBodyGreen, cBodyBlue);
-    // The can's radius is the largest diameter's, read alone.
-    DrawBodiesOf({"Dmax"}, [&] {
+    // The can's radius is the largest diameter's, read alone; its height is the part's.
+    DrawBodiesOf(CylinderFaultColumns(Pkg.Dmax / 2, {"Dmax"}, {"Amax"}), [&] {
         CreateCylinderBodyInComponent(PcbComp, Pkg.Dmax / 2, Pkg.Amax, OX, OY, Pkg.A1min, cBodyRed,
                                       cBodyGreen, cBodyBlue, host::eBoardSide_Top, Fp.ComponentBodyLayer);
     });

@@ -119,12 +119,14 @@ bool TFootprintGenerator_DFN::CheckLandValues() {
         Drawn(Fp.E2tref, "X2");
         Drawn(Fp.D2tref, "Y2");
     }
+    // Calculated, the pad distances are the package's pitches: named by their columns.
+    const bool Copied = Fp.CalculateFootprint;
     if (SmallLeadsDrawn(Pkg.PinCount)) {
         Drawn(Fp.X1, "X1");
         Drawn(Fp.Y1, "Y1");
-        Checks.DrawableSize(Fp.C, "C");
+        Checks.DrawableSize(Fp.C, Copied ? "e" : "C");
     }
-    Checks.DrawableSize(Fp.C1, "C1");
+    Checks.DrawableSize(Fp.C1, Copied ? "e1" : "C1");
     Checks.HostLengths({{"C2", Fp.C2},
                         {"R1", Fp.R1ref},
                         {"R2", Fp.R2ref},

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ComponentBodies.h"
@@ -185,7 +186,7 @@ void TFootprintGenerator_MELFComponents::DrawCylinderBody(const HostRef<host::IP
     };
     // A cylinder of no radius names the diameter's column; one of no length, those of its length.
     const auto Faulty = [](long double Radius, std::vector<std::string> Length) {
-        return IsDrawableSize(Radius) ? Length : std::vector<std::string>{"Wmax"};
+        return CylinderFaultColumns(Radius, {"Wmax"}, std::move(Length));
     };
     DrawBodiesOf(Faulty(R, {"Tmax"}), [&] { Cylinder(R, Tc, Left, 2 * R, MELFBodyColors[1]); });
     // The band, a hair thicker than the body, 0.6 to 1.2 from the cathode's end cap.

@@ -968,11 +968,14 @@ bool NamesColumn(const std::string& Text, const std::string& Column) {
 // without the range it takes), and one that blames another column than the one at fault: a
 // missing column that others stand in for, asked for by its stand-ins' names (A2max for Amax, the
 // rows' counts for a total, a flange's radius for its length), the columns of an arrangement the
-// count did not give, a grid's two pitches for its one. Each row is refused, each of its errors
-// names a column of the case, and one says why.
+// count did not give, a grid's two pitches for its one, a value the family derived that no list
+// has (DFN's land distances C1 and C for its pitches e1 and e), a 3D body named by another of its
+// sizes than the one it lacks (CAPAE's can of no height by its diameter). Each row is refused,
+// each of its errors names a column of the case, and one says why.
 TEST_F(RegisteredFamiliesTest, RefusalsSayWhyAndNameTheColumnAtFault) {
     ASSERT_TRUE(Library);
     const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    const std::string Unit(cSizeOfAUnit);
     std::vector<TRefusalCase> Cases = {
         {"SOIC",
          1,
@@ -1046,6 +1049,15 @@ TEST_F(RegisteredFamiliesTest, RefusalsSayWhyAndNameTheColumnAtFault) {
          {"DepopulateBalls"},
          ": a ball is named by its row letters and column number"},
     };
+    // A pitch below the host's unit, named with its value as typed; a can of no height or no
+    // radius, named by the column that sizes what it lacks.
+    for (const size_t Row : {1, 5, 8})
+        Cases.push_back({"DFN", Row, {{"e1", "1e-9"}}, {"e1"}, "Invalid quantity 1e-9 in field e1: " + Unit});
+    Cases.push_back({"DFN", 4, {{"e", "1e-9"}}, {"e"}, "Invalid quantity 1e-9 in field e: " + Unit});
+    for (const size_t Row : {1, 6, 11})
+        Cases.push_back({"CAPAE", Row, {{"Amax", "1e-9"}}, {"Amax"}, "its 3D cylinder has no height"});
+    Cases.push_back(
+        {"CAPAE", 1, {{"Dmin", "1e-9"}, {"Dmax", "1e-9"}}, {"Dmax"}, "its 3D cylinder has no radius"});
     // Where the user's decimal separator is the comma, "1,5" is a length.
     if (EnvironmentDecimalSeparator() == ".")
         for (const char* PackageType : {"BGA", "LGA"})
@@ -1058,11 +1070,13 @@ TEST_F(RegisteredFamiliesTest, RefusalsSayWhyAndNameTheColumnAtFault) {
         ASSERT_LE(Case.Row, List.size());
         TMessageManager Messages;
         EXPECT_FALSE(Write(Case.PackageType, *With(*List[Case.Row - 1], Case.Change), Messages));
-        std::vector<std::string> Errors;
+        std::vector<std::string> Errors, NotDrawn;
         for (const std::string& Text : test::MessageTexts(Messages))
-            // The batch's own line on the footprint not drawn follows the row's errors.
-            if (Text.starts_with("Error: ") && Text.find("was not generated") == std::string::npos)
-                Errors.push_back(Text);
+            // The batch's own line on the footprint not drawn follows the row's errors; alone, it
+            // says why (what was drawn refused it).
+            if (Text.starts_with("Error: "))
+                (Text.find("was not generated") == std::string::npos ? Errors : NotDrawn).push_back(Text);
+        if (Errors.empty()) Errors = NotDrawn;
         ASSERT_FALSE(Errors.empty());
         for (const std::string& Error : Errors)
             EXPECT_TRUE(std::any_of(Case.Columns.begin(), Case.Columns.end(), [&](const std::string& Column) {
