@@ -375,16 +375,18 @@ const TBatchMessages::TFiles& TBatchMessages::Files() const {
 std::string PackageReportLabel(const TPackage& APackage) {
     // Made in one piece: a label for every package with a message.
     const std::string Number = IntToStr(APackage.PackageNumber());
-    // An empty name still counts as present: "Package #   7 ()".
+    // An empty name still counts as present: "Package #   7 ()". A long one is cut as a message
+    // quotes it: the label heads each of the row's lines.
     const std::optional<std::string_view> Name = APackage.FindValue("FootprintName");
+    const std::string Shown = Name ? ShownValue(*Name) : std::string();
     std::string Label;
-    Label.reserve(16 + Number.size() + (Name ? Name->size() : 0));
+    Label.reserve(16 + Number.size() + Shown.size());
     Label += "Package #";
     if (Number.size() < 4) Label.append(4 - Number.size(), ' ');
     Label += Number;
     if (Name) {
         Label += " (";
-        Label += *Name;
+        Label += Shown;
         Label += ')';
     }
     return Label;
@@ -503,7 +505,7 @@ void TBatchManager::LockLibraryFolders() {
     for (const auto& [Folder, Relative] : Folders) {
         TLibraryFolder& Held = FLibraryFolders[Folder];
         if (!Root)
-            Held.Problem = "the output folder " + Quoted(FOutputFolder) +
+            Held.Problem = "the output folder " + QuotedPath(FOutputFolder) +
                            " could not be opened: " + SystemErrorText(RootError);
         else
             Held.Handle = OpenFolderBelow(Root, FOutputFolder, Relative, Held.Problem);
@@ -568,13 +570,13 @@ std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInNa
             Failure = Error.value();
         }
         if (Failure != 0)
-            return Quoted(Current.string()) + " is a link to " +
-                   Quoted(fs::read_symlink(Current, Error).string()) +
+            return QuotedPath(Current.string()) + " is a link to " +
+                   QuotedPath(fs::read_symlink(Current, Error).string()) +
                    ", which cannot be followed: " + SystemErrorText(Failure);
         const fs::path Inside = fs::path(Resolved).lexically_relative(FResolvedOutputFolder);
         if (Inside.empty() || *Inside.begin() == "..")
-            return Quoted(Current.string()) + " is a link that leads outside the output folder (to " +
-                   Quoted(Resolved) + "), and nothing is written through such a link";
+            return QuotedPath(Current.string()) + " is a link that leads outside the output folder (to " +
+                   QuotedPath(Resolved) + "), and nothing is written through such a link";
         if (AInName) ALibrary = FOutputFolder + Inside.generic_string();
     }
     return {};
@@ -629,7 +631,7 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
             // Reported on the first row of the library, or of the folder's first library.
             const auto Own = Libraries.find(Name);
             const TPackageGroup& Group = *(Own != Libraries.end() ? Own->second : Libraries.begin()->second);
-            const std::string Library = Quoted(PathOf(Name));
+            const std::string Library = QuotedPath(PathOf(Name));
             std::vector<std::string> Notes;
             std::sort(Leftovers.Removed.begin(), Leftovers.Removed.end(),
                       [](const TLeftover& A, const TLeftover& B) { return A.Name < B.Name; });
@@ -649,11 +651,11 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
                 const std::string& Old = Leftovers.Previous.front();
                 if (::renameat2(Handle, Old.c_str(), Handle, Name.c_str(), RENAME_NOREPLACE) != 0) {
                     Notes.push_back("An earlier run was interrupted while replacing the PcbLib " + Library +
-                                    ", and its old file " + Quoted(PathOf(Old)) +
+                                    ", and its old file " + QuotedPath(PathOf(Old)) +
                                     " could not be put back: " + SystemErrorText(errno));
                 } else {
                     Notes.push_back("An earlier run was interrupted while replacing the PcbLib " + Library +
-                                    ": its old file " + Quoted(PathOf(Old)) + " was put back");
+                                    ": its old file " + QuotedPath(PathOf(Old)) + " was put back");
                     AnyTargetExists = true;
                 }
                 First = 1;
@@ -662,7 +664,7 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
                 const std::string& Old = Leftovers.Previous[I];
                 const bool Removed = ::unlinkat(Handle, Old.c_str(), 0) == 0;
                 Notes.push_back("An earlier run had moved an old copy of the PcbLib " + Library +
-                                " aside to " + Quoted(PathOf(Old)) +
+                                " aside to " + QuotedPath(PathOf(Old)) +
                                 (Removed ? std::string("; it was removed")
                                          : "; it could not be removed: " + SystemErrorText(errno)));
             }
@@ -807,7 +809,7 @@ void TBatchManager::ReportLibrariesOfRefusedRows() {
         if (!Made.count(Path) && FileExists(Path) && !IsCurrentPcbLib(Path))
             ReportLibraryMessage(
                 Files,
-                "The PcbLib " + Quoted(Path) + " was kept as it was: none of its rows made a footprint",
+                "The PcbLib " + QuotedPath(Path) + " was kept as it was: none of its rows made a footprint",
                 false);
     FRefusedRowLibraries.clear();
 }
@@ -887,7 +889,7 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
         const std::string_view Field = InName ? NameField : FolderField;
         if (Field.empty())
             FMessageManager.AddError(
-                "The PcbLib " + Quoted(FOutputFolder + ARelative) + " cannot be written: " + Problem,
+                "The PcbLib " + QuotedPath(FOutputFolder + ARelative) + " cannot be written: " + Problem,
                 cMessageID_NotGenerated);
         else
             FMessageManager.AddError("Invalid value " + QuotedValue(InName ? NameValue : FolderValue) +
@@ -928,7 +930,7 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
                 LibraryFileName(std::string_view(ListName).substr(0, Dot), true);
             if (!File) {
                 FMessageManager.AddError(
-                    "The list file name " + Quoted(ListName) + " cannot name a PcbLib file",
+                    "The list file name " + QuotedPath(ListName) + " cannot name a PcbLib file",
                     cMessageID_NotGenerated);
                 return false;
             }
@@ -1010,7 +1012,7 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
             FMessageManager.Clear();
             FMessageManager.AddFatalError(
                 "Nothing was generated: another batch run is writing into the folder " +
-                    Quoted(FFolderInUse) + "; run this batch again when that one has finished",
+                    QuotedPath(FFolderInUse) + "; run this batch again when that one has finished",
                 cMessageID_NotGenerated);
             const std::string Text = FMessageManager.GetLastMessage();
             ReportPackageMessages(nullptr, File);
@@ -1028,7 +1030,8 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
             const std::string Path = FPackageGroupList.GetPackageGroupName(G);
             if (Group->PackageInfoCount() > 0 && FileExists(Path) && !IsCurrentPcbLib(Path))
                 ReportLibraryMessage(
-                    *Group, "The PcbLib " + Quoted(Path) + " was kept as it was: the run was stopped", true);
+                    *Group, "The PcbLib " + QuotedPath(Path) + " was kept as it was: the run was stopped",
+                    true);
         } else {
             CreatePcbLibFromPackageGroup(G, *Group);
         }
@@ -1057,7 +1060,8 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGr
     if (FProcessingFileMessage) FProcessingFileMessage(Path);
     HostRef<host::IClient> Client = HostClient();
     if (!Client) {
-        ReportGroupNotGenerated(AGroup, 0, "No host to write the PcbLib " + Quoted(Path) + " with", false);
+        ReportGroupNotGenerated(AGroup, 0, "No host to write the PcbLib " + QuotedPath(Path) + " with",
+                                false);
         return;
     }
     const bool Current = IsCurrentPcbLib(Path);
@@ -1072,8 +1076,8 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGr
         if (Held == FLibraryFolders.end() || !Held->second.Handle) {
             const std::string Problem =
                 Held == FLibraryFolders.end() ? "its folder was not opened" : Held->second.Problem;
-            ReportGroupNotGenerated(AGroup, 0,
-                                    "The PcbLib " + Quoted(Path) + " cannot be written: " + Problem, false);
+            ReportGroupNotGenerated(
+                AGroup, 0, "The PcbLib " + QuotedPath(Path) + " cannot be written: " + Problem, false);
             return;
         }
         Folder = Held->second.Handle.Get();
@@ -1081,7 +1085,7 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGr
         if (::fstatat(Folder, Name.c_str(), &Status, AT_SYMLINK_NOFOLLOW) == 0) {
             if (S_ISDIR(Status.st_mode)) {
                 ReportGroupNotGenerated(AGroup, 0,
-                                        "The PcbLib " + Quoted(Path) +
+                                        "The PcbLib " + QuotedPath(Path) +
                                             " cannot be written: a folder of that name stands in its place",
                                         false);
                 return;
@@ -1109,7 +1113,7 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGr
                                     : " is used by " + LockHolderText(Owner.ComputerName, Owner.UserName);
         if (LibraryLock.Problem().empty()) ShowLockedFileMessage(Path, Owner.ComputerName, Owner.UserName, 1);
         ReportGroupNotGenerated(AGroup, 0,
-                                "The PcbLib " + Quoted(Path) + Why +
+                                "The PcbLib " + QuotedPath(Path) + Why +
                                     (Existed ? " and was left as it was" : " and was not written"),
                                 false);
         return;
@@ -1137,7 +1141,8 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGr
                 const int Error = errno;
                 ReportGroupNotGenerated(
                     AGroup, 0,
-                    "The PcbLib " + Quoted(Path) + " cannot be written: " + Quoted(ReplacementName(Name)) +
+                    "The PcbLib " + QuotedPath(Path) +
+                        " cannot be written: " + QuotedPath(ReplacementName(Name)) +
                         " beside it is in the way and could not be removed: " + SystemErrorText(Error),
                     false);
                 return;
@@ -1145,8 +1150,8 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGr
             Document = Client->OpenDocument("PCBLIB", DocumentPath);
         }
         if (!Document) {
-            ReportGroupNotGenerated(AGroup, 0,
-                                    "The PcbLib " + Quoted(Path) + " could not be opened or created", false);
+            ReportGroupNotGenerated(
+                AGroup, 0, "The PcbLib " + QuotedPath(Path) + " could not be opened or created", false);
             return;
         }
 
@@ -1154,8 +1159,8 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGr
         HostRef<host::IPCB_Library> Library = Server ? Server->GetPCBLibraryByPath(DocumentPath) : nullptr;
         if (!Library) {
             if (!Current && !UsersDocument) Client->CloseDocument(Document);
-            ReportGroupNotGenerated(AGroup, 0, "The PcbLib " + Quoted(Path) + " is not available in the host",
-                                    false);
+            ReportGroupNotGenerated(
+                AGroup, 0, "The PcbLib " + QuotedPath(Path) + " is not available in the host", false);
             return;
         }
         if (!Current) {
@@ -1222,8 +1227,8 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGr
             Document.Reset();
             if (Cut) ReportStopped();
             if (!Kept.empty())
-                ReportLibraryMessage(AGroup, "The PcbLib " + Quoted(Path) + " was kept as it was: " + Kept,
-                                     Cut);
+                ReportLibraryMessage(AGroup,
+                                     "The PcbLib " + QuotedPath(Path) + " was kept as it was: " + Kept, Cut);
             return;
         }
         FinishPcbLib(Library);
@@ -1234,10 +1239,11 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGr
         if (!Saved) {
             ReportGroupNotGenerated(
                 AGroup, 0,
-                "The PcbLib " + Quoted(Path) + " could not be saved, so this footprint is not in it", false);
+                "The PcbLib " + QuotedPath(Path) + " could not be saved, so this footprint is not in it",
+                false);
             // Why, once, after every row's lines and the summary.
-            FSummary.Failures.push_back(Failure.empty() ? "The PcbLib " + Quoted(Path) + " could not be saved"
-                                                        : Failure);
+            FSummary.Failures.push_back(
+                Failure.empty() ? "The PcbLib " + QuotedPath(Path) + " could not be saved" : Failure);
             return;
         }
         FSummary.FootprintCount += Added;
@@ -1247,8 +1253,8 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, TPackageGr
         if (Cut) ReportGroupNotGenerated(AGroup, Done, cNotGeneratedStopped, true);
     } catch (const std::exception& E) {
         if (Document && !Current) Client->CloseDocument(Document);
-        ReportGroupNotGenerated(AGroup, 0, "The PcbLib " + Quoted(Path) + " was not completed: " + E.what(),
-                                false);
+        ReportGroupNotGenerated(AGroup, 0,
+                                "The PcbLib " + QuotedPath(Path) + " was not completed: " + E.what(), false);
     }
 }
 

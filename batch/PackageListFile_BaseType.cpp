@@ -49,13 +49,13 @@ void TPackageListFile::AddReadFailure(TMessageManager* AMessageManager, const st
     } catch (const TPackageListFileError& Error) {
         AddFatal(AMessageManager, Error.what(), ePackageListFile_ReadFailed);
     } catch (const std::bad_alloc&) {
-        AddFatal(AMessageManager, "Not enough memory to read file " + Quoted(AFileName),
+        AddFatal(AMessageManager, "Not enough memory to read file " + QuotedPath(AFileName),
                  ePackageListFile_ReadFailed);
     } catch (const std::exception& Error) {
-        AddFatal(AMessageManager, "Cannot read file " + Quoted(AFileName) + ": " + Error.what(),
+        AddFatal(AMessageManager, "Cannot read file " + QuotedPath(AFileName) + ": " + Error.what(),
                  ePackageListFile_ReadFailed);
     } catch (...) {
-        AddFatal(AMessageManager, "Cannot read file " + Quoted(AFileName), ePackageListFile_ReadFailed);
+        AddFatal(AMessageManager, "Cannot read file " + QuotedPath(AFileName), ePackageListFile_ReadFailed);
     }
 }
 
@@ -70,11 +70,12 @@ uintmax_t TPackageListFile::CheckReadableSize(const std::string& AFileName, uint
     std::error_code Error;
     // A folder, a device or a pipe is refused before anything reads from it (a pipe would block).
     if (!std::filesystem::is_regular_file(Path, Error))
-        throw TPackageListFileError("Cannot read file " + Quoted(AFileName) + ": not a regular file");
+        throw TPackageListFileError("Cannot read file " + QuotedPath(AFileName) + ": not a regular file");
     const uintmax_t Size = std::filesystem::file_size(Path, Error);
-    if (Error) throw TPackageListFileError("Cannot read file " + Quoted(AFileName) + ": " + Error.message());
+    if (Error)
+        throw TPackageListFileError("Cannot read file " + QuotedPath(AFileName) + ": " + Error.message());
     if (Size > AMaxBytes)
-        throw TPackageListFileError("File " + Quoted(AFileName) + " is too large for a package list (" +
+        throw TPackageListFileError("File " + QuotedPath(AFileName) + " is too large for a package list (" +
                                     IntToStr(static_cast<int64_t>(Size)) + " bytes, at most " +
                                     IntToStr(static_cast<int64_t>(AMaxBytes)) + ")");
     return Size;
@@ -83,7 +84,7 @@ uintmax_t TPackageListFile::CheckReadableSize(const std::string& AFileName, uint
 namespace {
 
 [[noreturn]] void RefuseValues(const std::string& AFileName) {
-    throw TPackageListFileError("File " + Quoted(AFileName) +
+    throw TPackageListFileError("File " + QuotedPath(AFileName) +
                                 " holds more values than a package list may (over " +
                                 IntToStr(kMaxPackageListBytes / (1024 * 1024)) + " MB once read)");
 }
@@ -102,7 +103,7 @@ void TPackageListValueBudget::CheckRowCount(int64_t ARows) const {
 
 void TPackageListValueBudget::CheckPackageNumber(int64_t APackageNumber) const {
     if (APackageNumber > kMaxPackageListPackages)
-        throw TPackageListFileError("File " + Quoted(FFileName) +
+        throw TPackageListFileError("File " + QuotedPath(FFileName) +
                                     " holds too many packages for a package list (more than " +
                                     IntToStr(kMaxPackageListPackages) + ")");
 }

@@ -19,10 +19,11 @@ namespace {
 std::string ReadBytes(const std::string& AFileName, uintmax_t ASize) {
     std::ifstream Stream(AFileName, std::ios::binary);
     if (!Stream)
-        throw TPackageListFileError("Cannot open file " + Quoted(AFileName) + ": " + std::strerror(errno));
+        throw TPackageListFileError("Cannot open file " + QuotedPath(AFileName) + ": " +
+                                    std::strerror(errno));
     std::string Bytes(static_cast<size_t>(ASize), '\0');
     Stream.read(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    if (Stream.bad()) throw TPackageListFileError("Cannot read file " + Quoted(AFileName));
+    if (Stream.bad()) throw TPackageListFileError("Cannot read file " + QuotedPath(AFileName));
     Bytes.resize(static_cast<size_t>(Stream.gcount()));
     return Bytes;
 }
@@ -143,7 +144,7 @@ std::string DecodeUtf16(std::string_view ABytes, bool ABigEndian, const std::str
     const bool Whole =
         WalkUtf16(ABytes, ABigEndian, [&Text](uint32_t ACodePoint) { AppendUtf8(Text, ACodePoint); });
     if (!Whole || OddLength)
-        throw TPackageListFileError("File " + Quoted(AFileName) + " is not valid UTF-16 text (line " +
+        throw TPackageListFileError("File " + QuotedPath(AFileName) + " is not valid UTF-16 text (line " +
                                     IntToStr(static_cast<int64_t>(LineAt(Text, Text.size()))) + ")");
     return Text;
 }
@@ -156,7 +157,7 @@ bool DecodeText(std::string& ABytes, const std::string& AFileName) {
         const std::string_view Body = Bytes.substr(3);
         const size_t Bad = FindInvalidUtf8(Body);
         if (Bad != std::string_view::npos)
-            throw TPackageListFileError("File " + Quoted(AFileName) + " is not valid UTF-8 text (line " +
+            throw TPackageListFileError("File " + QuotedPath(AFileName) + " is not valid UTF-8 text (line " +
                                         IntToStr(static_cast<int64_t>(LineAt(Body, Bad))) + ")");
         ABytes.erase(0, 3);
         return false;
@@ -221,7 +222,7 @@ void RefuseBrokenHeaderLine(const std::vector<std::string_view>& ALines, size_t 
     size_t Value = 0;
     const size_t Last = LastLineOfRow(ALines, AIndex, Value);
     if (Last == AIndex) return;
-    throw TPackageListFileError("File " + Quoted(AFileName) + ": a quoted value on line " +
+    throw TPackageListFileError("File " + QuotedPath(AFileName) + ": a quoted value on line " +
                                 LineNumber(AIndex) + " holds a line break and runs on to line " +
                                 LineNumber(Last) +
                                 "; the package type and the field names must each fit on their line");
@@ -240,7 +241,7 @@ std::string NoFamilyLineText(std::string_view AFirstLine, size_t ASecondLineValu
         if (!Value.empty()) Named.push_back(Value);
     if (Named.size() < 2 || Named.size() < ASecondLineValues) return {};
     constexpr size_t cShown = 3;
-    std::string Text = "No package family line in file " + Quoted(AFileName) +
+    std::string Text = "No package family line in file " + QuotedPath(AFileName) +
                        ": its first line must name the package family (such as SOIC), but it holds " +
                        IntToStr(static_cast<int64_t>(Named.size())) + " values beginning ";
     for (size_t I = 0; I < Named.size() && I < cShown; ++I)
@@ -346,7 +347,7 @@ void TPackageListFile_CSV::ReadLines(const std::string& AFileName, size_t AMaxLi
         // Only a zero byte cannot be text; other control characters are the values' business
         // (file names replace them, the console escapes them).
         if (Line.find('\0') != std::string_view::npos)
-            throw TPackageListFileError("File " + Quoted(AFileName) +
+            throw TPackageListFileError("File " + QuotedPath(AFileName) +
                                         " is not a text file (binary data on line " +
                                         IntToStr(static_cast<int64_t>(Lines.size() + 1)) + ")");
         Lines.push_back(Line);
@@ -359,7 +360,8 @@ void TPackageListFile_CSV::ReadLines(const std::string& AFileName, size_t AMaxLi
 bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const std::string& AFileName) {
     SetLoaded({}, {}, {});
     if (!FileExists(AFileName)) {
-        AddFatal(AMessageManager, "File " + Quoted(AFileName) + " not found", ePackageListFile_FileNotFound);
+        AddFatal(AMessageManager, "File " + QuotedPath(AFileName) + " not found",
+                 ePackageListFile_FileNotFound);
         return false;
     }
     try {
@@ -382,7 +384,7 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
         const std::vector<std::string> Names =
             SplitValues(ListText.Line(1, Decoded), static_cast<size_t>(kMaxPackageListFieldNames) + 1);
         if (Names.size() > static_cast<size_t>(kMaxPackageListFieldNames))
-            throw TPackageListFileError("File " + Quoted(AFileName) +
+            throw TPackageListFileError("File " + QuotedPath(AFileName) +
                                         " has too many field names (more than " +
                                         IntToStr(kMaxPackageListFieldNames) + ")");
         // A header that does not read as one may be a package under field names on the first line.

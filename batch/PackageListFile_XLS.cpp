@@ -186,7 +186,7 @@ void SnapshotFirstSheet(int AFile, const std::string& AFileName, bool AFirstCell
 }
 
 [[noreturn]] void Fail(const std::string& AFileName, const std::string& AWhat) {
-    throw TPackageListFileError("File " + Quoted(AFileName) + " " + AWhat);
+    throw TPackageListFileError("File " + QuotedPath(AFileName) + " " + AWhat);
 }
 
 [[noreturn]] void FailToOpen(const std::string& AFileName, int32_t ACode) {
@@ -218,13 +218,15 @@ bool ReadFirstSheet(const std::string& AFileName, bool AFirstCellOnly,
                     TSnapshotReader::TSheetHandler AOnSheet, TSnapshotReader::TCellHandler AOnCell) {
     int Pipe[2];
     if (pipe2(Pipe, O_CLOEXEC) != 0)
-        throw TPackageListFileError("Cannot read file " + Quoted(AFileName) + ": " + std::strerror(errno));
+        throw TPackageListFileError("Cannot read file " + QuotedPath(AFileName) + ": " +
+                                    std::strerror(errno));
     const pid_t Child = fork();
     if (Child < 0) {
         const int Error = errno;
         close(Pipe[0]);
         close(Pipe[1]);
-        throw TPackageListFileError("Cannot read file " + Quoted(AFileName) + ": " + std::strerror(Error));
+        throw TPackageListFileError("Cannot read file " + QuotedPath(AFileName) + ": " +
+                                    std::strerror(Error));
     }
     if (Child == 0) {
         // _exit, not exit: the parent's atexit handlers and buffered output are not the child's.
@@ -477,10 +479,10 @@ void TSnapshotReader::Record(const TSnapshotRecord& ARecord, std::string_view AT
         case eSnapshot_SheetFailed:
             Fail(FFileName, "has an unreadable first sheet (read error " + IntToStr(ARecord.Code) + ")");
         case eSnapshot_CellFailed:
-            throw TPackageListFileError("Cannot read cell " +
-                                        TPackageListFile_XLS::ColumnName(ARecord.Column) +
-                                        IntToStr(static_cast<int64_t>(ARecord.Row) + 1) + " of file " +
-                                        Quoted(FFileName) + " (read error " + IntToStr(ARecord.Code) + ")");
+            throw TPackageListFileError(
+                "Cannot read cell " + TPackageListFile_XLS::ColumnName(ARecord.Column) +
+                IntToStr(static_cast<int64_t>(ARecord.Row) + 1) + " of file " + QuotedPath(FFileName) +
+                " (read error " + IntToStr(ARecord.Code) + ")");
         case eSnapshot_TooManyCells:
             Fail(FFileName, TooManyCells());
         case eSnapshot_TooMuchText:
@@ -518,7 +520,8 @@ std::string TPackageListFile_XLS::ColumnName(unsigned AColumn) {
 bool TPackageListFile_XLS::LoadFromFile(TMessageManager* AMessageManager, const std::string& AFileName) {
     SetLoaded({}, {}, {});
     if (!FileExists(AFileName)) {
-        AddFatal(AMessageManager, "File " + Quoted(AFileName) + " not found", ePackageListFile_FileNotFound);
+        AddFatal(AMessageManager, "File " + QuotedPath(AFileName) + " not found",
+                 ePackageListFile_FileNotFound);
         return false;
     }
     return Load(AMessageManager, AFileName, nullptr);

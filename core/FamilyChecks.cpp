@@ -293,7 +293,7 @@ bool TValueChecks::PinListLeavesAPin() {
     for (const std::string& Entry : FGenerator.FootprintDef()->AbsentPins())
         Given += (Given.empty() ? "" : ",") + Entry;
     const std::string Pin(List.Pin);
-    Refuse(Given, List.Column,
+    Refuse(ShownValue(Given), List.Column,
            "it leaves out every " + Pin + " of the " + IntToStr(List.Pins) + "-" + Pin +
                " package: a list that leaves at least one is accepted");
     return false;

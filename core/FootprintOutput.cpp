@@ -34,7 +34,7 @@ constexpr long double cNoteSize = 1.5L;
 std::string LibraryFileText(const HostRef<host::IPCB_Library>& Library) {
     const HostRef<host::IPCB_Board> Board = Library ? Library->Board() : nullptr;
     const std::string FileName = Board ? Board->GetState_FileName() : std::string();
-    return FileName.empty() ? "a library without a file" : Quoted(FileName);
+    return FileName.empty() ? "a library without a file" : QuotedPath(FileName);
 }
 
 // The file of the PCB server's current library; empty without one.
@@ -48,7 +48,8 @@ std::string CurrentLibraryFileName() {
 HostRef<host::IClient> RequireClient(const std::string& FileName) {
     HostRef<host::IClient> Client = HostClient();
     if (!Client)
-        throw EFootprintOutputError("The library " + Quoted(FileName) + " cannot be opened without the host");
+        throw EFootprintOutputError("The library " + QuotedPath(FileName) +
+                                    " cannot be opened without the host");
     return Client;
 }
 
@@ -56,7 +57,7 @@ HostRef<host::IClient> RequireClient(const std::string& FileName) {
 HostRef<host::IPCB_Library> LibraryByPath(const std::string& FileName) {
     const HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
     HostRef<host::IPCB_Library> Lib = Server ? Server->GetPCBLibraryByPath(FileName) : nullptr;
-    if (!Lib) throw EFootprintOutputError("The PCB server has no library for " + Quoted(FileName));
+    if (!Lib) throw EFootprintOutputError("The PCB server has no library for " + QuotedPath(FileName));
     return Lib;
 }
 
@@ -496,7 +497,8 @@ void GenerateFootprintInNewPcbLib(TFootprintGenerator& Generator, const std::str
     const std::string Current = CurrentLibraryFileName();
     const HostRef<host::IServerDocument> Document = Client->OpenDocument(cPcbLibKind, LibFileName);
     if (!Document)
-        throw EFootprintOutputError("The library " + Quoted(LibFileName) + " could not be opened or created");
+        throw EFootprintOutputError("The library " + QuotedPath(LibFileName) +
+                                    " could not be opened or created");
     Client->ShowDocument(Document);
     const HostRef<host::IPCB_Library> Lib = LibraryByPath(LibFileName);
     try {
@@ -520,14 +522,15 @@ void GenerateFootprintInNewPcbLib(TFootprintGenerator& Generator, const std::str
     DeleteDefaultComponent(Lib);
     RefreshLibraryView(Lib);
     if (ANeedSave && !SaveLibraryToFile(Lib))
-        throw EFootprintOutputError("The library " + Quoted(LibFileName) + " could not be saved");
+        throw EFootprintOutputError("The library " + QuotedPath(LibFileName) + " could not be saved");
 }
 
 void GenerateFootprintInExistingPcbLib(TFootprintGenerator& Generator, const std::string& FileName) {
     if (FileName.empty()) throw EFootprintOutputError("No file name was given for the existing library");
     const HostRef<host::IClient> Client = RequireClient(FileName);
     const HostRef<host::IServerDocument> Document = Client->OpenDocument(cPcbLibKind, FileName);
-    if (!Document) throw EFootprintOutputError("The library " + Quoted(FileName) + " could not be opened");
+    if (!Document)
+        throw EFootprintOutputError("The library " + QuotedPath(FileName) + " could not be opened");
     const HostRef<host::IPCB_Library> Lib = LibraryByPath(FileName);
     Client->ShowDocument(Document);
     EnableGeneratorLayers(Generator, Lib);

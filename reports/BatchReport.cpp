@@ -230,10 +230,10 @@ std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenRe
     KeepEarlierFiles();
     const auto NotWritten = [&](const std::string& ATarget) {
         return "The batch report could not be written to " +
-               Quoted(!ATarget.empty()
-                          ? ATarget
-                          : VFS_ChangeFileExt(AFileName, Transformed ? StylesheetFileExtension(Stylesheet)
-                                                                     : std::string(".xml")));
+               QuotedPath(!ATarget.empty()
+                              ? ATarget
+                              : VFS_ChangeFileExt(AFileName, Transformed ? StylesheetFileExtension(Stylesheet)
+                                                                         : std::string(".xml")));
     };
     std::string Written;
     try {

@@ -853,7 +853,7 @@ void OpenInHost(const std::string& FileName) {
 }  // namespace
 
 EReportFileError::EReportFileError(const std::string& AFileName, int AError)
-    : EGeneralReportException("The report could not be written to " + Quoted(AFileName) + ": " +
+    : EGeneralReportException("The report could not be written to " + QuotedPath(AFileName) + ": " +
                               SystemErrorText(AError)),
       FFileName(AFileName),
       FError(AError) {}

@@ -30,13 +30,6 @@ bool IsBlank(std::string_view Text) {
     return true;
 }
 
-std::string Quoted(std::string_view Text) {
-    std::string Result = "\"";
-    Result += Text;
-    Result += '"';
-    return Result;
-}
-
 namespace {
 
 // Where Text is cut for a message, and how many characters it has: counted as UTF-8 code points,
@@ -63,9 +56,9 @@ std::string CharacterCount(size_t Characters) {
 
 }  // namespace
 
-std::string QuotedValue(std::string_view Text) {
+std::string Quoted(std::string_view Text) {
     const TValueCut Value = CutForMessage(Text);
-    if (Value.Cut == Text.size()) return Quoted(Text);
+    if (Value.Cut == Text.size()) return QuotedPath(Text);
     return "\"" + std::string(Text.substr(0, Value.Cut)) + "\u2026\"" + CharacterCount(Value.Characters);
 }
 
@@ -73,6 +66,13 @@ std::string ShownValue(std::string_view Text) {
     const TValueCut Value = CutForMessage(Text);
     if (Value.Cut == Text.size()) return std::string(Text);
     return std::string(Text.substr(0, Value.Cut)) + "\u2026" + CharacterCount(Value.Characters);
+}
+
+std::string QuotedPath(std::string_view Path) {
+    std::string Result = "\"";
+    Result += Path;
+    Result += '"';
+    return Result;
 }
 
 int CompareFileNames(std::string_view A, std::string_view B) {

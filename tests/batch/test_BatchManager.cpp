@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -711,6 +712,80 @@ TEST_F(BatchManagerTest, ARefusedRowGetsItsRefusalAlone) {
             "dimensions using non-IPC formula.",
             "Package #   2 (Refused): Error: Invalid quantity 0 in field PinCount: a whole number from 1 to "
             "1000 is accepted"}));
+}
+
+// Catches a value that a message quotes whole where its refusal cuts it: a 20,000-character
+// "FootprintName" made the row's label, "The footprint "..." was drawn" and the lines that group
+// the rows of a warning 20,000 to 60,000 characters long, and a pin list naming 2,000 pins an
+// error of 9,000. Each example list's rows so named, and its first with the pins, say nothing
+// longer than a few hundred characters.
+TEST_F(BatchManagerTest, EveryValueAMessageQuotesIsCutAlike) {
+    const std::string Name(20000, 'N');
+    std::string Pins;
+    for (int32_t Pin = 1; Pin <= 2000; ++Pin) Pins += (Pin > 1 ? "," : "") + IntToStr(Pin);
+    const std::string Cut = std::string(cQuotedValueLength, 'N') + "\u2026";
+    const std::string Label = "Package #   1 (" + Cut + " (20000 characters)): ";
+    const struct {
+        std::string Family;
+        std::map<std::string, std::string> Values;
+        std::string Name;
+        std::string Starts;  // how the row's first message begins
+    } Cases[] = {
+        {"soic", {}, Name, Label + "Warning: Pads are trimmed to prevent from extending under body"},
+        {"bqfp",
+         {},
+         Name,
+         Label + "Warning: The footprint \"" + Cut + "\" (20000 characters) was drawn, but its silkscreen"},
+        {"dip",
+         {{"AbsentPins", Pins}},
+         "PDIP",
+         "Package #   1 (PDIP): Error: Invalid quantity " + Pins.substr(0, cQuotedValueLength) +
+             "\u2026 (8892 characters) in field AbsentPins: it leaves out every pin of the 8-pin package"},
+    };
+    const auto ListOf = [](const std::string& Family, const std::vector<std::string>& Header,
+                           const std::string& Rows) {
+        std::string Text = Family + "\n";
+        for (const std::string& Column : Header) Text += Column + ",";
+        Text.back() = '\n';
+        return Text + Rows;
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Family);
+        std::vector<std::string> Header;
+        const std::string Row = ExampleRow(Case.Family, Case.Values, Case.Name, Header);
+        const std::string File = List(Case.Family + ".csv", ListOf(Case.Family, Header, Row));
+        Run({File});
+        const std::vector<std::string> Lines = Details(File);
+        ASSERT_FALSE(Lines.empty());
+        EXPECT_TRUE(Lines[0].starts_with(Case.Starts)) << Lines[0];
+    }
+
+    // The longest, a warning's line that groups its rows, names four cut names and the file.
+    constexpr size_t cLongestLine = 600;  // bytes
+    std::vector<std::string> Files;
+    for (const auto& Entry : fs::directory_iterator(cSource + "/examples/csv")) {
+        const std::string Family = Entry.path().stem().string();
+        std::vector<std::string> Header;
+        std::string Rows;
+        for (int32_t Index = 0;; ++Index) {
+            const std::string Row = ExampleRow(Family, {}, Name, Header, Index);
+            if (Row.empty()) break;
+            Rows += Row;
+        }
+        if (std::find(Header.begin(), Header.end(), "AbsentPins") != Header.end())
+            Rows += ExampleRow(Family, {{"AbsentPins", Pins}}, "Pins", Header);
+        std::string First;
+        std::getline(std::ifstream(Entry.path()), First, ',');
+        Files.push_back(List(Family + ".csv", ListOf(First.substr(0, First.find('\n')), Header, Rows)));
+    }
+    Run(Files);
+    std::vector<std::string> Lines;
+    for (const std::string& File : Files)
+        for (std::string& Line : Details(File)) Lines.push_back(std::move(Line));
+    WriteBatchMessageLines(Manager->Summary().Messages,
+                           [&](const TBatchMessageLine& Line) { Lines.push_back(Line.Text); });
+    EXPECT_GT(Lines.size(), Files.size());
+    for (const std::string& Line : Lines) EXPECT_LE(Line.size(), cLongestLine) << Line.substr(0, 1000);
 }
 
 // Catches lands past the courtyard refusing a footprint that can be soldered, and a warning that

@@ -18,15 +18,18 @@ TEST(TextUtil, TrailingCharactersAndPadding) {
     EXPECT_EQ(PadRightWithBlanks("abcdef", 3), "abcdef");
 }
 
-// Catches a quote left off either end, or the text changed between them.
+// Catches a quote left off either end, the text changed between them, or a path cut as a value
+// is (a user needs all of it to find the file).
 TEST(TextUtil, QuotedPutsTheTextBetweenDoubleQuotes) {
     EXPECT_EQ(Quoted("SOIC-8"), "\"SOIC-8\"");
     EXPECT_EQ(Quoted(""), "\"\"");
+    const std::string Path = "/home/user/" + std::string(cQuotedValueLength, 'p') + "/soic.PcbLib";
+    EXPECT_EQ(QuotedPath(Path), "\"" + Path + "\"");
 }
 
 // Catches a long value echoed whole (a 20,000-character cell made one message line of 20,000
-// characters), a cut that splits a character of more than one byte, a length counted in bytes, and
-// values at the bound cut or marked when they are whole.
+// characters, a footprint named by it one of 40,000), a cut that splits a character of more than
+// one byte, a length counted in bytes, and values at the bound cut or marked when they are whole.
 TEST(TextUtil, QuotedValueCutsALongValueAndSaysItsLength) {
     const std::string Bound(cQuotedValueLength, '7');
     const std::string Accents = std::string(cQuotedValueLength - 1, 'a') + "\u00e9\u00e9";  // 2 bytes each
@@ -45,7 +48,11 @@ TEST(TextUtil, QuotedValueCutsALongValueAndSaysItsLength) {
          "\"" + std::string(cQuotedValueLength - 1, 'x') + "\u00e9\""},
     };
     static_assert(cQuotedValueLength == 64, "the cases count 65 characters");
-    for (const auto& Case : Cases) EXPECT_EQ(QuotedValue(Case.Value), Case.Quoted) << Case.Value.size();
+    // Every message quotes alike, a footprint's name as a cell's value: none can echo it whole.
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(QuotedValue(Case.Value), Case.Quoted) << Case.Value.size();
+        EXPECT_EQ(Quoted(Case.Value), Case.Quoted) << Case.Value.size();
+    }
     // A value named as a number is cut alike, without the quotes.
     EXPECT_EQ(ShownValue("1.27"), "1.27");
     EXPECT_EQ(ShownValue(Bound + "8"), Bound + "\u2026 (65 characters)");
