@@ -241,10 +241,18 @@ bool TValueChecks::Check(bool Ok, TText&& ValueText, std::string_view Field, TRe
     return Ok;
 }
 
+bool TValueChecks::NotesAccepted() const {
+    const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
+    return Family != nullptr && Family->NotesAcceptedCounts();
+}
+
+void TValueChecks::NoteAccepted(std::string_view Field, std::string Accepted) {
+    FGenerator.AsFamilyGenerator()->NoteAcceptedCount(Field, std::move(Accepted));
+}
+
 bool TValueChecks::PinCount(int32_t Count, int32_t Min, int32_t Max, std::string_view Field) {
-    return Check(
-        Count >= Min && Count <= Max, [&] { return IntToStr(Count); }, Field,
-        [&] { return AcceptedWholeNumbers(Min, Max); });
+    return WholeNumber(Count >= Min && Count <= Max, Count, Field,
+                       [&] { return AcceptedWholeNumbers(Min, Max); });
 }
 
 bool TValueChecks::DensityLevel(int32_t Level, std::string_view Field) {

@@ -226,6 +226,15 @@ public:
 
     // A pin count in Min..Max ("PinCount").
     bool PinCount(int32_t Count, int32_t Min, int32_t Max, std::string_view Field = "PinCount");
+    // A whole number Value of Field that Accepted() says what of ("a multiple of 4 is accepted"),
+    // refused unless Ok: the check of a count that is no range. The pages take what it accepts to
+    // tell of a count typed too large to read (TFamilyGeneratorBase::NoteAcceptedCount).
+    template <class TAccepted>
+    bool WholeNumber(bool Ok, int64_t Value, std::string_view Field, TAccepted&& Accepted) {
+        if (NotesAccepted()) NoteAccepted(Field, Accepted());
+        if (!Ok) Refuse(IntToStr(Value), Field, Accepted());
+        return Ok;
+    }
     // A level in 0..2.
     bool DensityLevel(int32_t Level, std::string_view Field = "DensityLevel");
     // More than zero (NaN is not).
@@ -245,6 +254,9 @@ public:
 private:
     template <class TText, class TReason>
     bool Check(bool Ok, TText&& ValueText, std::string_view Field, TReason&& Reason);
+    // The generator notes what its counts accept, and the note.
+    bool NotesAccepted() const;
+    void NoteAccepted(std::string_view Field, std::string Accepted);
     // Where the row gave the value of Field (a column of either record); none without a row.
     std::optional<TRowValues::TSource> SourceOf(std::string_view Field) const;
     // The value's text as the row wrote it, or as its number.

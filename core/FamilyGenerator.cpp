@@ -143,6 +143,15 @@ void TFamilyGeneratorBase::NoteRefused(std::string_view Name) {
         FReportedNames.emplace_back(Name);
 }
 
+void TFamilyGeneratorBase::NoteAcceptedCount(std::string_view Name, std::string Accepted) {
+    const auto Noted = std::find_if(FAcceptedCounts.begin(), FAcceptedCounts.end(),
+                                    [Name](const auto& Count) { return Count.first == Name; });
+    if (Noted == FAcceptedCounts.end())
+        FAcceptedCounts.emplace_back(Name, std::move(Accepted));
+    else
+        Noted->second = std::move(Accepted);
+}
+
 void TFamilyGeneratorBase::TakeReported(bool AChainEnded) {
     if (AChainEnded) {
         FRefusals.clear();

@@ -481,6 +481,13 @@ public:
     // A value the checks refused by Name (its value name or its column) in the last calculation, or
     // in the drawing checks since: the records' fields of that name are what to put back.
     void NoteRefused(std::string_view Name);
+    // What the checks accept of the count Name (its value name or its column, as they name it when
+    // they refuse it), as they last checked it: "a whole number from 1 to 200 is accepted". Noted
+    // only for the pages, which tell it of a count typed too large to read (NotesAcceptedCounts).
+    bool NotesAcceptedCounts() const { return FPageFactory != nullptr && !FCheckingLands; }
+    void NoteAcceptedCount(std::string_view Name, std::string Accepted);
+    // Each count noted, with what it accepts.
+    const std::vector<std::pair<std::string, std::string>>& AcceptedCounts() const { return FAcceptedCounts; }
     // Runs Draw as a check of the lands of the footprint that refused values would make, so that
     // what the drawing would refuse besides (lands that overlap) is told with them: when the last
     // chain was refused for implausible package values alone, the footprint of the records as they
@@ -597,6 +604,7 @@ private:
     std::vector<TFieldText> FReported;  // since the last take
     std::vector<std::string> FRefusedNames;
     std::vector<std::string> FReportedNames;  // since the last take
+    std::vector<std::pair<std::string, std::string>> FAcceptedCounts;
     std::vector<const long double*> FLeftUnplaceable;
     std::vector<TFieldText> FReplacedValuesRefusals;
     std::vector<std::pair<std::string_view, std::string_view>> FComparedPairs, FUnorderedPairs;

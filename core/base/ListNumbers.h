@@ -15,6 +15,10 @@ namespace tessaly {
 // read before the first bad character ("8x" leaves 8) or before the one that would overflow; the
 // answer says whether the whole text was an integer.
 bool ParseListInteger(std::string_view Text, int32_t& Partial);
+// What ParseListInteger finds in a text: an integer, one written as an integer is but beyond 32
+// bits ("3000000000"), or none.
+enum class TListInteger { eInteger, eBeyond32Bits, eNone };
+TListInteger ReadListInteger(std::string_view Text, int32_t& Partial);
 
 // A list's decimal text: ParseDecimal, or, where Separator is not ".", the same text with Separator
 // standing for the "." (the user's decimal separator: "1,27" with ","). A "." reads in either case,

@@ -466,7 +466,7 @@ const std::string& EnvironmentDecimalSeparator() {
     return Separator;
 }
 
-bool ParseListInteger(std::string_view Text, int32_t& Partial) {
+TListInteger ReadListInteger(std::string_view Text, int32_t& Partial) {
     size_t I = 0;
     while (I < Text.size() && Text[I] == ' ') ++I;
     bool Negative = false;
@@ -482,7 +482,7 @@ bool ParseListInteger(std::string_view Text, int32_t& Partial) {
     const int64_t Limit = Negative ? 2147483648LL : 2147483647LL;
     int64_t Magnitude = 0;
     bool AnyDigit = false;
-    bool Whole = true;
+    bool Beyond = false;
     for (; I < Text.size(); ++I) {
         const char Ch = Text[I];
         int Digit = -1;
@@ -492,15 +492,22 @@ bool ParseListInteger(std::string_view Text, int32_t& Partial) {
             Digit = Ch - 'a' + 10;
         else if (Base == 16 && Ch >= 'A' && Ch <= 'F')
             Digit = Ch - 'A' + 10;
-        if (Digit < 0 || Magnitude * Base + Digit > Limit) {
-            Whole = false;
-            break;
+        if (Digit < 0) break;
+        AnyDigit = true;
+        // Past the limit the digits are only looked at: the value keeps those before it.
+        if (Beyond || Magnitude * Base + Digit > Limit) {
+            Beyond = true;
+            continue;
         }
         Magnitude = Magnitude * Base + Digit;
-        AnyDigit = true;
     }
     Partial = static_cast<int32_t>(Negative ? -Magnitude : Magnitude);
-    return Whole && AnyDigit;
+    if (!AnyDigit || I != Text.size()) return TListInteger::eNone;
+    return Beyond ? TListInteger::eBeyond32Bits : TListInteger::eInteger;
+}
+
+bool ParseListInteger(std::string_view Text, int32_t& Partial) {
+    return ReadListInteger(Text, Partial) == TListInteger::eInteger;
 }
 
 std::optional<int64_t> ParseInt64(std::string_view Text) { return ParseInteger<int64_t>(Text); }

@@ -77,6 +77,22 @@ long double LandRatio(long double Bnom) {
     return cSmallBallRatio;
 }
 
+// The land-to-ball ratio of a reduction by Percent.
+long double ReductionRatio(int32_t Percent) { return 1 - Percent / 100.0L; }
+
+// The ball diameter times Ratio, to 0.01, halves away from zero: the land of the reduction option.
+long double ReducedLand(long double Ratio, long double Bnom) {
+    const long double Hundredths = Ratio * Bnom * 100;
+    return static_cast<long double>(Trunc(Hundredths + (Hundredths < 0 ? -0.5L : 0.5L))) / 100;
+}
+
+// The largest percentage that leaves a land the drawing can make of the ball; -1 where none does.
+int32_t MostReduction(long double Bnom) {
+    int32_t Percent = 100;
+    while (Percent >= 0 && !IsDrawableSize(ReducedLand(ReductionRatio(Percent), Bnom))) --Percent;
+    return Percent;
+}
+
 // The silkscreen outline is left out when it comes closer than this to the pads.
 constexpr long double cSilkscreenPadGap = 0.25L;
 // The chamfer's inner edge keeps this much from ball A1.
@@ -228,9 +244,13 @@ bool TFootprintGenerator_BGA::CheckLandValues() {
     const TBGAFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     bool LandDrawable = true;
+    // A land reduced to nothing is the percentage's fault, told with the percentages that leave one.
+    const int32_t MostPercent = LandFromPercentage() ? MostReduction(Pkg.Bnom) : -1;
+    const bool PercentRefused =
+        MostPercent >= 0 && !Checks.PinCount(Pkg.ReductionValue, 0, MostPercent, "ReductionValue");
     if (Fp.XrefGiven) {
         Checks.DrawableSize(Fp.Xref, "X");
-    } else if (!IsDrawableSize(Fp.Xref)) {
+    } else if (!PercentRefused && !IsDrawableSize(Fp.Xref)) {
         // No column of the row holds the land: name those it comes from.
         AddError(
             TFieldText("The land diameter comes out " + LengthNumberText(Fp.Xref) + ", too small to draw")
@@ -271,6 +291,11 @@ bool TFootprintGenerator_BGA::CheckLandValues() {
         LandDrawable = false;
     }
     return Checks.Passed() && LandDrawable;
+}
+
+bool TFootprintGenerator_BGA::LandFromPercentage() const {
+    const TBGAPackageDefinition& Pkg = *PackageDef();
+    return !FootprintDef()->XrefGiven && !Pkg.MMCEnabled && !Pkg.LMCEnabled && Pkg.ReductionEnabled;
 }
 
 std::vector<std::string> TFootprintGenerator_BGA::BallRemovers() const {
@@ -372,10 +397,8 @@ void TFootprintGenerator_BGA::Calc_XrefFromOptions() {
     } else if (Pkg.LMCEnabled) {
         Fp.Xref = Pkg.XminTemp;
     } else if (Pkg.ReductionEnabled) {
-        Pkg.Reduction = 1 - Pkg.ReductionValue / 100.0L;
-        // To 0.01, halves away from zero.
-        const long double Hundredths = Pkg.Reduction * Pkg.Bnom * 100;
-        Pkg.XvarTemp = static_cast<long double>(Trunc(Hundredths + (Hundredths < 0 ? -0.5L : 0.5L))) / 100;
+        Pkg.Reduction = ReductionRatio(Pkg.ReductionValue);
+        Pkg.XvarTemp = ReducedLand(Pkg.Reduction, Pkg.Bnom);
         Fp.Xref = Pkg.XvarTemp;
     }
     // No option (a batch row): the band's land stands.

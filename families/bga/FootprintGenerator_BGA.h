@@ -137,6 +137,9 @@ protected:
     bool CheckLandValues() override;
     // The columns the land diameter is calculated from when the row does not give it: the ball's.
     virtual std::vector<std::string> LandDiameterColumns() const { return {"Bnom"}; }
+    // The land is the ball reduced by the percentage (ReductionValue) the pages give: the reduction
+    // option chosen and no land given. Never for a family without the land options.
+    virtual bool LandFromPercentage() const;
 
     // The fields of the layout that removed balls: the cavity's counts, the removed balls' column,
     // the staggered grid; named where no ball is left.

@@ -242,8 +242,8 @@ bool TFootprintGenerator_DPAK::CheckPackageValues() {
     const TDPAKPackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
     Checks.PackageRecord(Pkg);
-    if (Pkg.Nref < 0 || Pkg.Nref > cMaxDPAKLeadCount)
-        Checks.Refuse(IntToStr(int64_t{Pkg.Nref} + 1), "PinCount", DPAKPinCountAccepted());
+    Checks.WholeNumber(Pkg.Nref >= 0 && Pkg.Nref <= cMaxDPAKLeadCount, int64_t{Pkg.Nref} + 1, "PinCount",
+                       DPAKPinCountAccepted);
     Checks.Positive(Pkg.Pitch, "Pitch");
     Checks.DensityLevel(Pkg.DensityLevel);
     return Checks.Passed();
@@ -252,8 +252,8 @@ bool TFootprintGenerator_DPAK::CheckPackageValues() {
 bool TFootprintGenerator_DPAK::CheckLandValues() {
     const TDPAKFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    if (Fp.Nref < 0 || Fp.Nref > cMaxDPAKLeadCount)
-        Checks.Refuse(IntToStr(int64_t{Fp.Nref} + 1), "PinCount", DPAKPinCountAccepted());
+    Checks.WholeNumber(Fp.Nref >= 0 && Fp.Nref <= cMaxDPAKLeadCount, int64_t{Fp.Nref} + 1, "PinCount",
+                       DPAKPinCountAccepted);
     // The pitch the pads are drawn with is the row's, on its grid.
     Checks.DrawableSize(Fp.Pref, "Pitch");
     Checks.DrawableSize(Fp.X1max, "X1");

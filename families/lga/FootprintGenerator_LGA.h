@@ -49,6 +49,7 @@ public:
 protected:
     std::string GetModelParameters() override;
     std::vector<std::string> LandDiameterColumns() const override { return {"Bnom", "Periphery"}; }
+    bool LandFromPercentage() const override { return false; }
 
     // X := Bnom + 2 x Periphery, on no grid. Nothing while the land is given.
     void Calc_XrefFromPeriphery();

@@ -121,9 +121,9 @@ bool TFootprintGenerator_QFN2ROW::CheckPackageValues() {
     if (FootprintDef()->CalculateNrefs) {
         // The rows get n = total / 8 pins, the inner D sides n - 4: a total the rows do not add up to
         // would leave numbers without lands.
-        if (Pkg.Nref < cMinQFN2ROWDerivedPinCount || Pkg.Nref > cMaxQFN2ROWDerivedPinCount ||
-            Pkg.Nref % 8 != 0)
-            Checks.Refuse(Pkg.Nref, "PinCount", QFN2ROWTotalPinCountRule() + " is accepted");
+        Checks.WholeNumber(Pkg.Nref >= cMinQFN2ROWDerivedPinCount && Pkg.Nref <= cMaxQFN2ROWDerivedPinCount &&
+                               Pkg.Nref % 8 == 0,
+                           Pkg.Nref, "PinCount", [] { return QFN2ROWTotalPinCountRule() + " is accepted"; });
     } else {
         Checks.PinCount(Pkg.NEref, 0, cMaxNoLeadSidePinCount, "PinCountEout");
         Checks.PinCount(Pkg.NDref, 0, cMaxNoLeadSidePinCount, "PinCountDout");

@@ -527,6 +527,60 @@ TEST_F(WizardFamilyPagesTest, TypedCountsGoOnAsTheFamilyReadsThem) {
     }
 }
 
+// Catches a count box that reads a whole number otherwise than the lists do (a blank, a sign and a
+// hexadecimal prefix together), or that refuses one too large for 32 bits as no whole number, or
+// without what the box takes: a count box of each kind of page, typed and left for Next.
+TEST_F(WizardFamilyPagesTest, EveryCountBoxReadsWholeNumbersAsTheListsDo) {
+    struct TCase {
+        const char* Family;
+        const char* Edit;
+        const char* Takes;  // as the checks say it of a count in range no more
+        const char* Shown;  // " +x10" read and shown as the page goes on with it; none: not tried
+    };
+    // The wizard keeps what each form read for the next: the ball count first, on the 9 x 9 grid.
+    const TCase Cases[] = {
+        {"BGA", "edNp", "a whole number from 1 to 81 is accepted", "16"},
+        {"BGA", "edRows", "a whole number from 1 to 200 is accepted", "16"},
+        {"LGA", "edColumns", "a whole number from 1 to 200 is accepted", "16"},
+        {"SOIC", "edN", "a whole number from 1 to 1000 is accepted", "16"},
+        {"SOT223", "edNref", "a whole number from 1 to 1000 is accepted", "16"},
+        {"DPAK", "ecNref", "a whole number from 1 to 101 is accepted", "16"},
+        {"CQFP", "edNref", "a multiple of 4 from 4 to 2000 is accepted", "16"},
+        {"PQFP", "edNEref", "a whole number from 1 to 500 is accepted", "16"},
+        {"QFN-2ROW", "ecNref", "a multiple of 8 from 32 to 3968 is accepted", "32"},
+        {"QFN", "edNEref", "a whole number from 0 to 500 is accepted", "16"},
+        {"SON", "ecCount", "a whole number from 2 to 1000 is accepted", "16"},
+        // No check bounds it but the page's reading.
+        {"SON", "eFillCountE", "a whole number from -2147483648 to 2147483647 is accepted", nullptr},
+    };
+    for (const TCase& Case : Cases) {
+        for (const char* Typed : {"3000000000", " +x10"}) {
+            if (Typed[0] == ' ' && Case.Shown == nullptr) continue;
+            SCOPED_TRACE(std::string(Case.Family) + " " + Case.Edit + " \"" + Typed + "\"");
+            TForm_Tessaly Form(Folder.File(std::string("whole-") + Case.Family), false, true);
+            ASSERT_NE(test::OpenFamily(Form, Case.Family), nullptr);
+            TFamilyPage* Page = NextToPageWith(Form, Case.Edit);
+            ASSERT_NE(Page, nullptr);
+            const int32_t Shown = Form.Flow().ActivePage();
+            auto* Edit = Page->findChild<TXPEdit*>(Case.Edit);
+            Edit->SetText(Typed);
+            const size_t Before = Client->Messages()->Lines().size();
+            Form.Wizard()->GoForward();
+            if (Typed[0] == ' ') {
+                EXPECT_EQ(Form.Flow().ActivePage(), Shown + 1) << Page->InvalidReason();
+                Page->SetState_Controls();
+                EXPECT_EQ(Edit->Text().toStdString(), Case.Shown);
+                continue;
+            }
+            EXPECT_EQ(Form.Flow().ActivePage(), Shown);
+            ASSERT_EQ(Client->Messages()->Lines().size(), Before + 1);
+            EXPECT_EQ(Client->Messages()->Lines().back().MessageText,
+                      InvalidPageMessage(FieldCaption(Edit).toStdString() +
+                                         ": \"3000000000\" is too large: " + Case.Takes));
+        }
+    }
+}
+
 // Catches lands past the courtyard shown in the preview without a word until Finish, and a field
 // named twice in that word: the chip array's start values (a land pitch wider than its body) are
 // told on its first page, with the page's fields to look at; the flat pack's body length, which

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "core/Package.h"
 #include "core/host/HostUtil.h"
 #include "families/bga/GeneratorController_BGA.h"
+#include "families/common/pages/PageKit.h"
 #include "families/lga/GeneratorController_LGA.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbLibFormat.h"
@@ -28,6 +30,7 @@
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
+#include "ui/XPLabels.h"
 #include "ui/XPTabs.h"
 #include "ui/XPUpDown.h"
 #include "ui/XPWizard.h"
@@ -192,6 +195,39 @@ TEST_F(WizardPageFocusTest, FocusOnTheLeftPageDoesNotReadTheNextOneBeforeItLoads
     Form.Wizard()->GoForward();
     ASSERT_TRUE(static_cast<QWidget*>(Generator->GetFrameInformation(3).Frame)->isVisible());
     EXPECT_EQ(Generator->SilkscreenWidth(), 0.2L);
+}
+
+// Catches a percentage that reduces the ball to no land shown as a land of 0mm or -0.3mm, and
+// refused by "Nominal Ball Diameter (B)" of the package page: Next stays on the land page, its box
+// and its preview naming the percentage with the percentages that leave a land, and Finish writes
+// nothing.
+TEST_F(WizardPageFocusTest, APercentageThatLeavesNoLandHoldsItsPage) {
+    for (const char* Percent : {"100", "150"}) {
+        SCOPED_TRACE(Percent);
+        TForm_Tessaly Form(Folder.File(std::string("percent-") + Percent), false, true);
+        TFootprintGenerator* Generator = test::OpenFamily(Form, "BGA");
+        ASSERT_NE(Generator, nullptr);
+        for (int Page = 0; Page < 2; ++Page) Form.Wizard()->GoForward();
+        auto* Land = dynamic_cast<TFamilyPage*>(Generator->GetFrameInformation(2).Frame);
+        ASSERT_NE(Land, nullptr);
+        ASSERT_TRUE(Land->isVisible());
+        Type(Land, "edReduction", Percent);
+        const std::string Refusal =
+            std::string("Invalid quantity ") + Percent +
+            " in field \"Reduce from nominal ball diameter (B) in percents\": a whole "
+            "number from 0 to 99 is accepted";
+        EXPECT_EQ(Land->findChild<TXPLabel*>("Label_X")->GetCaption(), "");
+        EXPECT_EQ(Land->Label_PreviewRefusal->text().toStdString(),
+                  "The footprint cannot be drawn:\n\u2022 " + Refusal);
+        const int32_t Shown = Form.Flow().ActivePage();
+        const size_t Before = Client->Messages()->Lines().size();
+        Form.Wizard()->GoForward();
+        EXPECT_EQ(Form.Flow().ActivePage(), Shown);
+        ASSERT_EQ(Client->Messages()->Lines().size(), Before + 1);
+        EXPECT_EQ(Client->Messages()->Lines().back().MessageText, InvalidPageMessage(Refusal));
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        EXPECT_FALSE(Form.Flow().FootprintWritten());
+    }
 }
 
 // Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display

@@ -18,31 +18,6 @@
 
 namespace tessaly {
 
-namespace {
-
-// A whole number read with "0" before it: an empty edit is 0, and "x10" reads as "0x10" does. None
-// for anything else: a sign, a blank, "0x10" or "$10".
-std::optional<int32_t> DigitsValue(const QString& Text) { return WholeNumberOf("0" + Text.toStdString()); }
-
-// The same, raising std::invalid_argument with the reason for what it does not read.
-int32_t ReadDigits(const QString& Text) {
-    if (const std::optional<int32_t> Value = DigitsValue(Text)) return *Value;
-    const std::string Typed = Text.toStdString();
-    if ((Typed.starts_with('+') || Typed.starts_with('-')) && WholeNumberOf(Typed))
-        throw std::invalid_argument(QuotedValue(Typed) +
-                                    " has a sign: a whole number without one is accepted");
-    throw NotAWholeNumber(Typed);
-}
-
-// An integer field edited as digits only.
-TValueRef<std::string> DigitsOf(int32_t& Field) {
-    return {[&Field] { return IntToStr(Field); },
-            [&Field](const std::string& Text) { Field = ReadDigits(QString::fromStdString(Text)); },
-            {&Field}};
-}
-
-}  // namespace
-
 int32_t BallCountToSteps(int32_t Lines, int32_t Count) {
     if (Count <= 0) return 0;
     return Lines % 2 == 0 ? Count / 2 : (Count - 1) / 2 + 1;
@@ -87,8 +62,9 @@ TGridArrayPackagePage::TGridArrayPackagePage(TFootprintGenerator_BGA& AGenerator
     BindLength(ecE1ave, Pkg.E1ave);
     BindLength(ecD1ave, Pkg.D1ave);
     BindInteger(edNp, Pkg.PinCount);
-    BindText(edColumns, DigitsOf(Pkg.Columns)).Gives({"PadArray"});
-    BindText(edRows, DigitsOf(Pkg.Rows));
+    // An empty row or column count is 0, which the chain refuses with the counts it takes.
+    BindInteger(edColumns, Pkg.Columns).EmptyIsZero().Gives({"PadArray"});
+    BindInteger(edRows, Pkg.Rows).EmptyIsZero();
     BindLength(ecBnom, Pkg.Bnom);
     // One pitch for both directions; a column pitch of its own comes only from a package list.
     BindLength(ecPitch, Pkg.PitchD)
@@ -99,8 +75,8 @@ TGridArrayPackagePage::TGridArrayPackagePage(TFootprintGenerator_BGA& AGenerator
 
 int32_t TGridArrayPackagePage::GetMaxBallCount() const {
     // Read as the page reads them: a maximum of a grid other than the one the page takes is none.
-    const std::optional<int32_t> Rows = DigitsValue(edRows->Text());
-    const std::optional<int32_t> Columns = DigitsValue(edColumns->Text());
+    const std::optional<int32_t> Rows = WholeNumberOf(edRows->Text());
+    const std::optional<int32_t> Columns = WholeNumberOf(edColumns->Text());
     if (!Rows || !Columns) return 0;
     const int64_t Count = int64_t{*Rows} * *Columns;
     return static_cast<int32_t>(std::clamp<int64_t>(Count, INT32_MIN, INT32_MAX));
@@ -114,7 +90,7 @@ void TGridArrayPackagePage::ShowMaxBallCount() {
 
 void TGridArrayPackagePage::NoteShownGrid() {
     const TBGAPackageDefinition& Pkg = *FGen.PackageDef();
-    FShown = {Pkg.Rows, Pkg.Columns, Pkg.PitchD, ecD1ave->Text(), ecE1ave->Text()};
+    FShown = {Pkg.Rows, Pkg.Columns, Pkg.PitchD, LengthText(Pkg.D1ave), LengthText(Pkg.E1ave)};
 }
 
 void TGridArrayPackagePage::FollowGrid() {
@@ -125,7 +101,8 @@ void TGridArrayPackagePage::FollowGrid() {
     const auto Follow = [&](int32_t Lines, int32_t ShownLines, TXPEdit* Edit, const QString& ShownText,
                             long double& Length) {
         if (Lines == ShownLines && !PitchChanged) return;
-        if (Lines < 1 || Lines > cMaxBallGridLines || !PitchValid || Edit->Text() != ShownText) return;
+        // A length read otherwise than last shown was typed since: it stays with the grid it was typed for.
+        if (Lines < 1 || Lines > cMaxBallGridLines || !PitchValid || LengthText(Length) != ShownText) return;
         Length = (Lines - 1) * Pkg.PitchD;
         BindingOf(Edit)->Write();
     };
@@ -177,7 +154,10 @@ void TGridArrayPackagePage::edNpExit() {
         });
         edNp->SetText(QString::number(Max));
     }
-    if (!ValidatePage()) FocusLastControl();
+    const bool Valid = ValidatePage();
+    // A count that reads shows as the page writes counts: "0x10" as the 16 the preview counts.
+    if (ReadsAsTyped(edNp)) ShowAsRead(edNp);
+    if (!Valid) FocusLastControl();
 }
 
 void TGridArrayPackagePage::ecBnomChange() {
@@ -385,7 +365,8 @@ TFrame_BGAPadDimensions::TFrame_BGAPadDimensions(TFootprintGenerator_BGA& AGener
     CaptionValue("X", Label_X, "The pad diameter");
 
     TBGAPackageDefinition& Pkg = *AGenerator.PackageDef();
-    BindText(edReduction, DigitsOf(Pkg.ReductionValue));
+    // An empty percentage reduces nothing.
+    BindInteger(edReduction, Pkg.ReductionValue).EmptyIsZero().Gives({"ReductionValue"});
 }
 
 void TFrame_BGAPadDimensions::ReadLandOption() {
@@ -397,8 +378,14 @@ void TFrame_BGAPadDimensions::ReadLandOption() {
 
 void TFrame_BGAPadDimensions::ControlsRead() {
     ReadLandOption();
-    // The land as shown; the chain computes it again from the option.
-    FGen.FootprintDef()->Xref = StrToLength(Label_X->GetCaption().toStdString(), false);
+    // The land as shown; the chain computes it again from the option. None shown: the chain says why.
+    if (!Label_X->GetCaption().isEmpty())
+        FGen.FootprintDef()->Xref = StrToLength(Label_X->GetCaption().toStdString(), false);
+}
+
+void TFrame_BGAPadDimensions::ShowLand() {
+    const long double Land = FGen.FootprintDef()->Xref;
+    Label_X->SetCaption(FGen.CalculationRefused() || !IsDrawableSize(Land) ? QString() : LengthText(Land));
 }
 
 bool TFrame_BGAPadDimensions::SetState_Controls() {
@@ -413,7 +400,7 @@ void TFrame_BGAPadDimensions::ControlsWritten() {
     rbMMC->SetChecked(Pkg.MMCEnabled);
     rbLMC->SetChecked(Pkg.LMCEnabled);
     rbReduction->SetChecked(Pkg.ReductionEnabled);
-    Label_X->SetCaption(LengthText(FGen.FootprintDef()->Xref));
+    ShowLand();
 }
 
 void TFrame_BGAPadDimensions::rbMMCClick() {
@@ -429,14 +416,14 @@ void TFrame_BGAPadDimensions::edReductionChange() {
     if (FWriting) return;
     // Text that is no percentage leaves the last one standing, and reading the page then fails;
     // the land of that last one is not shown as if it were the text's.
-    if (!Guarded([this] { FGen.PackageDef()->ReductionValue = ReadDigits(edReduction->Text()); })) {
+    if (!Guarded([this] { BindingOf(edReduction)->Read(); })) {
         Label_X->SetCaption("");
         return;
     }
     Guarded([this] {
         FGen.CalculateEverything();
         // The edit being typed into is left as it is.
-        Label_X->SetCaption(LengthText(FGen.FootprintDef()->Xref));
+        ShowLand();
         DrawModel();
     });
 }

@@ -35,8 +35,9 @@ struct TGridArrayPackageTexts {
 // edit counts as 0 (which the chain refuses); a ball count above the grid is corrected, with a
 // message, when its edit is left. The grid's maximum ball count is shown afresh whenever the page
 // is read, written or checked; a count that filled the grid fills the grid read in its place. So
-// do the grid lengths D1 and E1: when the rows, columns or pitch read differ from those last shown,
-// each becomes the span of its lines at the pitch, unless it was typed since it was last shown.
+// do the grid lengths D1 and E1: when the rows (D1), the columns (E1) or the pitch read differ from
+// those last shown, each becomes the span of its lines at the pitch, unless it was typed since it
+// was last shown: a length typed stays until its grid next changes.
 class TGridArrayPackagePage : public TFamilyPage {
 public:
     TGridArrayPackagePage(TFootprintGenerator_BGA& AGenerator, const TGridArrayPackageTexts& Texts,
@@ -61,7 +62,8 @@ private:
     void ShowMaxBallCount();
     // D1 and E1 follow a grid changed since it was last shown.
     void FollowGrid();
-    // The grid, and the texts of D1 and E1, as the page last showed or read them.
+    // The grid, and D1 and E1 in the page's words, as the page last showed or read them: a length
+    // typed and shown again as read ("9.5" as "9.5mm") is not typed afresh.
     struct TShownGrid {
         int32_t Rows = 0, Columns = 0;
         long double Pitch = 0;
@@ -127,7 +129,8 @@ private:
 };
 
 // The land diameter: by the maximum or the least material condition, or the ball diameter reduced
-// by a percentage. The land follows every keystroke in the percentage.
+// by a percentage (a whole number as every count is read; an empty one is 0). The land follows
+// every keystroke in the percentage.
 class TFrame_BGAPadDimensions final : public TFamilyPage {
 public:
     explicit TFrame_BGAPadDimensions(TFootprintGenerator_BGA& AGenerator);
@@ -146,6 +149,9 @@ protected:
 
 private:
     void ReadLandOption();
+    // The land the option gives in Label_X; none where the chain refused the values (a percentage
+    // that leaves no land, refused by the percentage) or the land cannot be drawn.
+    void ShowLand();
     TFootprintGenerator_BGA& FGen;
     bool FWriting = false;
 };

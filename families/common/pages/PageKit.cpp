@@ -244,13 +244,6 @@ std::optional<int32_t> WholeNumberOf(const QString& Text) { return WholeNumberOf
 
 int32_t EditInteger(const TXPEdit& Edit) { return WholeNumberOf(Edit.Text()).value_or(0); }
 
-int32_t ReadInteger(const TXPEdit& Edit) {
-    const std::string Text = Edit.Text().toStdString();
-    const std::optional<int32_t> Value = WholeNumberOf(Text);
-    if (!Value) throw NotAWholeNumber(Text);
-    return *Value;
-}
-
 std::invalid_argument NotAWholeNumber(std::string_view Text) {
     return std::invalid_argument(QuotedValue(Text) + " is not a whole number");
 }
@@ -791,6 +784,11 @@ TControlBinding& TControlBinding::NotRead() {
     return *this;
 }
 
+TControlBinding& TControlBinding::EmptyIsZero() {
+    FEmptyIsZero = true;
+    return *this;
+}
+
 TControlBinding& TControlBinding::NotWritten() {
     FWrites = false;
     return *this;
@@ -856,11 +854,32 @@ TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> V
         [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); }, Value.Fields);
 }
 
+int32_t TFamilyPage::ReadCount(const TXPEdit& Edit, const TControlBinding& Binding) const {
+    const std::string Text = Edit.Text().toStdString();
+    if (Text.empty() && Binding.FEmptyIsZero) return 0;
+    int32_t Value = 0;
+    switch (ReadListInteger(Text, Value)) {
+        case TListInteger::eInteger:
+            return Value;
+        case TListInteger::eBeyond32Bits:
+            throw std::invalid_argument(QuotedValue(Text) + " is too large: " + AcceptedCount(Binding));
+        case TListInteger::eNone:
+            break;
+    }
+    throw NotAWholeNumber(Text);
+}
+
+std::string TFamilyPage::AcceptedCount(const TControlBinding& Binding) const {
+    for (const auto& [Name, Accepted] : FGenBase.AcceptedCounts())
+        if (NamingPage(FGenBase, this, Name).Shown.Binding == &Binding) return Accepted;
+    return "a whole number from " + IntToStr(INT32_MIN) + " to " + IntToStr(INT32_MAX) + " is accepted";
+}
+
 TControlBinding& TFamilyPage::BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value) {
     TControlBinding& Binding = AddBinding(
         Edit,
-        [Edit, Set = Value.Set](bool Store) {
-            const int32_t Count = ReadInteger(*Edit);
+        [this, Edit, Set = Value.Set](bool Store) {
+            const int32_t Count = ReadCount(*Edit, *BindingOf(Edit));
             if (Store) Set(Count);
         },
         [Edit, Get = Value.Get] { Edit->SetText(QString::number(Get())); }, Value.Fields);

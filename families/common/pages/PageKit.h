@@ -72,14 +72,13 @@ long double LargestHostLength();
 void FitComboToItems(TXPComboBox& Combo);
 long double ReadLength(const TXPEdit& Edit);  // raises EInvalidLengthText (ELengthBeyondHost)
 // A whole number typed on a page, read as a package list's are (ParseListInteger): leading blanks,
-// an optional sign, then decimal digits or hexadecimal ones after "$", "x", "X", "0x" or "0X"
-// ("0x10" is 16); nothing may follow. Empty when the text holds none.
+// an optional sign ("+5" is 5), then decimal digits or hexadecimal ones after "$", "x", "X", "0x"
+// or "0X" ("0x10" is 16); nothing may follow. Empty when the text holds none, or one beyond 32 bits.
+// Every count a page reads is read so (BindInteger).
 std::optional<int32_t> WholeNumberOf(std::string_view Text);
 std::optional<int32_t> WholeNumberOf(const QString& Text);
 // The whole number an edit holds; 0 when it holds none.
 int32_t EditInteger(const TXPEdit& Edit);
-// The same, the edit's text being no whole number raises NotAWholeNumber.
-int32_t ReadInteger(const TXPEdit& Edit);
 // How a page refuses Text, typed where a whole number belongs.
 std::invalid_argument NotAWholeNumber(std::string_view Text);
 
@@ -142,6 +141,8 @@ public:
     bool Gives(std::string_view Name) const;
     // Whether it binds the record field at Field.
     bool Binds(const void* Field) const;
+    // A count (BindInteger) whose empty edit reads as 0, where the family's pages read it so.
+    TControlBinding& EmptyIsZero();
 
     QWidget* Control() const { return FControl; }
     void Read() const;
@@ -159,6 +160,7 @@ private:
     std::vector<std::function<void()>> FAfterRead;
     bool FReads = true, FWrites = true;
     bool FCount = false;  // a whole number (BindInteger)
+    bool FEmptyIsZero = false;
 };
 
 class TFamilyPage : public TFrame {
@@ -298,7 +300,8 @@ protected:
     // A length; a negative one typed into a field of the records that refuses it
     // (TFamilyGeneratorBase::RefusesNegativeLength) is invalid, as the batch refuses it.
     TControlBinding& BindLength(TXPEdit* Edit, TValueRef<long double> Value);
-    // A whole number; a fraction or a text is invalid.
+    // A whole number (WholeNumberOf); a fraction or a text is invalid, and one beyond 32 bits is
+    // refused as too large, with what the checks accept of the count.
     TControlBinding& BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value);
     TControlBinding& BindText(TXPEdit* Edit, TValueRef<std::string> Value);
     // A check box, or a radio button (checked or not).
@@ -373,6 +376,11 @@ private:
     // does not parse.
     TControlBinding& AddBinding(QWidget* Control, std::function<void(bool)> Read, std::function<void()> Write,
                                 std::vector<const void*> Fields);
+    // The count Edit holds, as its Binding reads it (BindInteger).
+    int32_t ReadCount(const TXPEdit& Edit, const TControlBinding& Binding) const;
+    // What the checks last accepted of the count Binding shows ("a whole number from 1 to 200 is
+    // accepted"); every 32-bit whole number where they noted nothing of it.
+    std::string AcceptedCount(const TControlBinding& Binding) const;
     // The caption of the control of this page that shows the value the checks call Name, found as
     // Match says: a name the binding gives, its record field (Field), a caption that is the name.
     // Empty when none does.

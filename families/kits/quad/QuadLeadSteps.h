@@ -48,7 +48,7 @@ bool CheckQuadPackage(TFootprintGenerator& Generator, const TPackage& Pkg) {
     } else {
         // The pads are placed Nref div 4 a side: another count would leave sides empty or lay pads
         // over one another.
-        if (!IsQuadLeadCount(Pkg.Nref)) Checks.Refuse(Pkg.Nref, "PinCount", QuadLeadCountsAccepted());
+        Checks.WholeNumber(IsQuadLeadCount(Pkg.Nref), Pkg.Nref, "PinCount", QuadLeadCountsAccepted);
     }
     Checks.Positive(Pkg.Pitch, "Pitch");
     Checks.DensityLevel(Pkg.DensityLevel);
@@ -86,7 +86,7 @@ bool CheckQuadPads(TFamilyGeneratorBase& Generator, TValueChecks& Checks, const 
         Checks.PinCount(Fp.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
         Checks.PinCount(Fp.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
     } else {
-        if (!IsQuadLeadCount(Fp.Nref)) Checks.Refuse(Fp.Nref, "PinCount", QuadLeadCountsAccepted());
+        Checks.WholeNumber(IsQuadLeadCount(Fp.Nref), Fp.Nref, "PinCount", QuadLeadCountsAccepted);
     }
     Checks.DrawableSize(Pitch, "Pitch");
     const bool Width = CheckPadWidth(Generator, Checks, Fp);

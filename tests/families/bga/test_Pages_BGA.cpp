@@ -135,10 +135,12 @@ TEST_F(GridArrayPagesTest, PackagePageFillsBothRecordsAndRebuildsTheMap) {
                                  "Invalid quantity 0 in field \"Number of Columns (E side)\": "
                                  "a whole number from 1 to 200 is accepted")});
     EXPECT_FALSE(Gen->GetState_FrameControls(&P));
-    // A sign is no count either.
+    // A count below zero reads, as in a list, and is refused with the counts the box takes.
     P.edColumns->SetText("-3");
     EXPECT_FALSE(Gen->GetState_FrameControls(&P));
-    EXPECT_EQ(Pkg.Columns, 0);
+    EXPECT_EQ(P.InvalidReason(),
+              "Invalid quantity -3 in field \"Number of Columns (E side)\": a whole number from 1 to 200 is "
+              "accepted");
 }
 
 // Catches a ball count above the grid kept, or corrected without the message naming both counts.
@@ -218,7 +220,8 @@ TEST_F(GridArrayPagesTest, MaximumAndAFullGridsCountFollowTheGrid) {
 }
 
 // Catches the grid lengths D1 and E1 left at the start values' 8mm on a grid of 13 x 13 at 0.8, a
-// length the user typed overwritten while its grid stays, and one that stays when its grid changes.
+// length the user typed overwritten while its grid stays, and one that stays when its grid changes
+// (one typed as "7.5" and shown as "7.5mm" taken for one typed since).
 TEST_F(GridArrayPagesTest, GridLengthsFollowTheGridUntilTyped) {
     auto Gen = Make<TFootprintGenerator_BGA>("BGA");
     auto& P = Show<TFrame_BGAPackage>(*Gen, 0);
@@ -250,56 +253,127 @@ TEST_F(GridArrayPagesTest, GridLengthsFollowTheGridUntilTyped) {
     Client->Dialogs->Shown.clear();
     TypeOver(P.edRows, "9");
     EXPECT_EQ(Shown(), std::pair(std::string("8mm"), std::string("11mm")));
+    // Typed and shown as read, it stays only until its grid next changes.
+    TypeOver(P.ecD1ave, "7.5");
+    EXPECT_EQ(Shown(), std::pair(std::string("7.5mm"), std::string("11mm")));
+    TypeOver(P.edRows, "10");
+    EXPECT_EQ(Shown(), std::pair(std::string("9mm"), std::string("11mm")));
     EXPECT_EQ(DialogTexts(), std::vector<std::string>{});
 }
 
-// Catches a count that does not read called signed, and a label showing what another count gives:
-// "has a sign" only for a leading + or -; a land shown only for the percentage the box holds, the
-// maximum ball count only for the grid the boxes hold.
-TEST_F(GridArrayPagesTest, GridPagesSayWhyACountDoesNotRead) {
-    auto Gen = Make<TFootprintGenerator_BGA>("BGA");
-    auto& Land = Show<TFrame_BGAPadDimensions>(*Gen, 2);
+// Catches a count box that reads a whole number otherwise than the lists do (" 5", "+5", "0x10" and
+// "$10" refused by the row and column counts while the ball count takes them), a count shown
+// otherwise than it was read ("0x10" left in the ball count while the preview counts 16), and a
+// whole number too large for 32 bits refused as no whole number, or without what the box takes.
+TEST_F(GridArrayPagesTest, EveryCountBoxReadsWholeNumbersAsTheListsDo) {
+    const std::string Digits70 = "1234567890123456789012345678901234567890123456789012345678901234567890";
     const struct {
-        const char* Typed;
-        const char* Reason;  // empty: it reads
-        const char* Shown;
-    } Cases[] = {
-        {" 5", "\" 5\" is not a whole number", ""},
-        {"0x10", "\"0x10\" is not a whole number", ""},
-        {"$10", "\"$10\" is not a whole number", ""},
-        {"-5", "\"-5\" has a sign: a whole number without one is accepted", ""},
-        {"+5", "\"+5\" has a sign: a whole number without one is accepted", ""},
-        // A long text is quoted in part, with its length.
-        {"1234567890123456789012345678901234567890123456789012345678901234x",
-         "\"1234567890123456789012345678901234567890123456789012345678901234\u2026\" (65 characters) is not "
-         "a "
-         "whole number",
-         ""},
-        {"x10", "", "0.5mm"},  // 16 percent of 0.6, to 0.01
-        {"30", "", "0.42mm"},
+        std::string Typed;
+        int32_t Read;        // what it reads as
+        std::string Reason;  // empty: it reads
+    } Texts[] = {
+        {" 5", 5, ""},
+        {"+5", 5, ""},
+        {"0x10", 16, ""},
+        {"$10", 16, ""},
+        {"x10", 16, ""},
+        {"3000000000", 0, "\"3000000000\" is too large: "},
+        {"-3000000000", 0, "\"-3000000000\" is too large: "},
+        {Digits70, 0,
+         "\"1234567890123456789012345678901234567890123456789012345678901234\u2026\" (70 characters) is "
+         "too large: "},
+        {"5 ", 0, "\"5 \" is not a whole number"},
+        {"1.5", 0, "\"1.5\" is not a whole number"},
+        {"0x", 0, "\"0x\" is not a whole number"},
     };
-    for (const auto& Case : Cases) {
-        SCOPED_TRACE(Case.Typed);
-        Land.edReduction->setFocus();
-        Land.edReduction->SelectAll();
-        QTest::keyClick(Land.edReduction, Qt::Key_Delete);
-        QTest::keyClicks(Land.edReduction, Case.Typed);
-        EXPECT_EQ(Land.Label_X->GetCaption().toStdString(), Case.Shown);
-        EXPECT_EQ(Gen->GetState_FrameControls(&Land), *Case.Reason == '\0');
-        if (*Case.Reason != '\0') {
-            EXPECT_EQ(Land.InvalidReason(),
-                      std::string("Reduce from nominal ball diameter (B) in percents: ") + Case.Reason);
+    // Each box with what it takes, as the checks say it of 100000.
+    const struct {
+        int32_t Page;
+        const char* Edit;
+        const char* Caption;
+        const char* Takes;
+        int32_t TBGAPackageDefinition::*Field;
+    } Boxes[] = {
+        {0, "edRows", "Number of Rows (D side)", "a whole number from 1 to 200 is accepted",
+         &TBGAPackageDefinition::Rows},
+        {0, "edColumns", "Number of Columns (E side)", "a whole number from 1 to 200 is accepted",
+         &TBGAPackageDefinition::Columns},
+        {0, "edNp", "Actual number of balls present", "a whole number from 1 to 81 is accepted",
+         &TBGAPackageDefinition::PinCount},
+        {2, "edReduction", "Reduce from nominal ball diameter (B) in percents",
+         "a whole number from 0 to 99 is accepted", &TBGAPackageDefinition::ReductionValue},
+    };
+    for (const auto& Box : Boxes) {
+        for (const auto& Text : Texts) {
+            SCOPED_TRACE(std::string(Box.Edit) + " \"" + Text.Typed + "\"");
+            auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+            auto& Page = Show<TFamilyPage>(*Gen, Box.Page);
+            auto* Edit = Page.findChild<TXPEdit*>(Box.Edit);
+            ASSERT_NE(Edit, nullptr);
+            Client->Dialogs->Shown.clear();
+            // Typed and left, as a user leaves a box.
+            Edit->setFocus();
+            Edit->SelectAll();
+            QTest::keyClick(Edit, Qt::Key_Delete);
+            QTest::keyClicks(Edit, QString::fromStdString(Text.Typed));
+            QWidget* Away = Box.Page == 0 ? static_cast<QWidget*>(Page.findChild<TXPEdit*>("ecPitch"))
+                                          : Page.findChild<TXPRadioButton*>("rbMMC");
+            Away->setFocus();
+            if (Text.Reason.empty()) {
+                EXPECT_EQ(DialogTexts(), std::vector<std::string>{});
+                EXPECT_EQ(Gen->PackageDef()->*Box.Field, Text.Read);
+                EXPECT_EQ(Edit->Text().toStdString(), std::to_string(Text.Read));
+            } else {
+                const std::string Takes = Text.Reason.ends_with(": ") ? Box.Takes : "";
+                EXPECT_EQ(DialogTexts(), std::vector<std::string>{InvalidPageMessage(
+                                             std::string(Box.Caption) + ": " + Text.Reason + Takes)});
+                EXPECT_EQ(Edit->Text().toStdString(), Text.Typed);
+            }
         }
     }
+}
 
-    auto& Package = Show<TFrame_BGAPackage>(*Gen, 0);
-    Client->Dialogs->Shown.clear();
-    TypeOver(Package.edRows, "0x10");
-    EXPECT_EQ(DialogTexts(), std::vector<std::string>{InvalidPageMessage(
-                                 "Number of Rows (D side): \"0x10\" is not a whole number")});
-    EXPECT_EQ(Package.Label_Nm->GetCaption(), "This package has maximum number of balls of 0");
-    TypeOver(Package.edRows, "x10");
-    EXPECT_EQ(Package.Label_Nm->GetCaption(), "This package has maximum number of balls of 144");
+// Catches a land shown that is none (0mm, -0.3mm) or that is refused, and a percentage that reduces
+// the ball to no land refused as the ball's fault, by a field of another page, rather than on its
+// own box with the percentages that leave a land, which follow the ball.
+TEST_F(GridArrayPagesTest, APercentageThatLeavesNoLandIsRefusedOnItsBox) {
+    const struct {
+        const char* Ball;     // typed on the package page first; none: the start value's 0.6
+        const char* Percent;  // typed on the land page
+        const char* Land;     // shown; empty: none
+        const char* Takes;    // empty: it is taken
+    } Cases[] = {
+        {nullptr, "99", "0.01mm", ""},
+        {nullptr, "100", "", "a whole number from 0 to 99 is accepted"},
+        {nullptr, "150", "", "a whole number from 0 to 99 is accepted"},
+        {nullptr, "-5", "", "a whole number from 0 to 99 is accepted"},
+        // 0.3 x 0.01 rounds to no hundredth.
+        {"0.3", "99", "", "a whole number from 0 to 98 is accepted"},
+        {"0.3", "98", "0.01mm", ""},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Ball ? Case.Ball : "0.6") + " " + Case.Percent);
+        auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+        if (Case.Ball != nullptr) {
+            auto& Package = Show<TFrame_BGAPackage>(*Gen, 0);
+            TypeOver(Package.ecBnom, Case.Ball);
+            ASSERT_TRUE(Gen->GetState_FrameControls(&Package)) << Package.InvalidReason();
+        }
+        auto& Land = Show<TFrame_BGAPadDimensions>(*Gen, 2);
+        Client->Dialogs->Shown.clear();
+        TypeOver(Land.edReduction, Case.Percent);
+        EXPECT_EQ(Land.Label_X->GetCaption().toStdString(), Case.Land);
+        if (*Case.Takes == '\0') {
+            EXPECT_EQ(DialogTexts(), std::vector<std::string>{});
+            continue;
+        }
+        const std::string Refusal =
+            std::string("Invalid quantity ") + Case.Percent +
+            " in field \"Reduce from nominal ball diameter (B) in percents\": " + Case.Takes;
+        EXPECT_EQ(DialogTexts(), std::vector<std::string>{InvalidPageMessage(Refusal)});
+        EXPECT_FALSE(Gen->GetState_FrameControls(&Land));
+        EXPECT_EQ(Land.InvalidReason(), Refusal);
+    }
 }
 
 // Catches a layout that removes every ball taken as a footprint without pads: refused, naming the
