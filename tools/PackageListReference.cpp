@@ -777,10 +777,14 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "Lands that reach past the courtyard, or overlap by no more than that tenth (the corners of",
         "neighbouring sides, as in the examples `LCC127P2413X2413X254-68M`, by 0.051 mm, and",
         "`PQFN50P500X500X100_HS-33M`, by 0.026 mm), are warned, naming every such land or pair and the depth",
-        "(the first few and how many more). Where the calculated inner land span (G) of a gull-wing or",
-        "flat-pack part comes out smaller than its body, the lands would reach under the body: they are",
-        "pulled back to its edge and warned \"Pads are trimmed to prevent from extending under body\",",
-        "whatever the pitch.",
+        "(the first few and how many more); so are lands of different pins that touch, with no copper",
+        "between them (0.00001 mm apart or overlapping, at the most, as the example `DFN65P100X45-3M`'s",
+        "lands 1 and 2, each 0.35 mm wide at a pitch of 0.35 mm: \"its lands \"1\" and \"2\" touch",
+        "on the top layer\"). The courtyard is its closed outline of lines and arcs (a circle where",
+        "they are all of one circle), not the origin cross drawn on its layer. Where the calculated",
+        "inner land span (G) of a gull-wing or flat-pack part comes out smaller than its body, the lands",
+        "would reach under the body: they are pulled back to its edge and warned \"Pads are trimmed to",
+        "prevent from extending under body\", whatever the pitch.",
     });
     Page.Heading(2, "What was drawn", {"what-was-drawn"});
     Page.Paragraph({

@@ -27,8 +27,10 @@ const std::vector<TNoLeadRowCase> cDFNCases = {
     // The height and the standoff are each one bound by itself: turned round, the body is another.
     Refused("least height above the height", {{"Amin", "0.60"}}, {"Amin", "Amax"}),
     Refused("greatest standoff below the standoff", {{"A1min", "0.05"}, {"A1max", "0"}}, {"A1min", "A1max"}),
-    // An outline far smaller than the lands puts the pin-1 dot on pad 1.
-    Written("a body shorter than its pads", {{"DensityLevel", "M"}, {"Dmin", "0.005"}, {"Dmax", "0.005"}}, 3,
+    // An outline far smaller than the lands puts the pin-1 dot on pad 1. (At a pitch of 0.35, lands 1
+    // and 2, 0.35 wide at the most protrusion, touch, and are warned of too.)
+    Written("a body shorter than its pads",
+            {{"DensityLevel", "M"}, {"Dmin", "0.005"}, {"Dmax", "0.005"}, {"e", "0.40"}}, 3,
             "its silkscreen crosses the copper of its land \"1\""),
     // A lead's land starts from its smallest bound; the pair is compared whether or not the package
     // type draws that land.
