@@ -61,13 +61,10 @@ bool DrillInPadsOrRefuse(TValueChecks& Checks, TFootprintGenerator& Generator, l
                          bool DrillGiven, const std::vector<TColumnLength>& Pads,
                          const std::vector<std::string_view>& DrillSources,
                          const std::optional<TPadTrim>& Trim) {
-    // A hole as wide as the pad's narrow side leaves no copper on either side of it.
     const auto Fits = [&](const TColumnLength& Pad) {
-        return !(Pad.Value > 0) || Drill < Pad.Value - cSameSize;
+        return !(Pad.Value > 0) || DrillLeavesCopper(Drill, Pad.Value);
     };
-    const TColumnLength* Narrowest = nullptr;
-    for (const TColumnLength& Pad : Pads)
-        if (Pad.Value > 0 && (Narrowest == nullptr || Pad.Value < Narrowest->Value)) Narrowest = &Pad;
+    const TColumnLength* Narrowest = NarrowestSide(Pads);
     if (Narrowest == nullptr || Fits(*Narrowest)) return true;
     auto* Family = dynamic_cast<TFamilyGeneratorBase*>(&Generator);
     // "the drill 0.8 comes from Bmax 0.53, cmax 0.48", as the row gave them.
@@ -106,7 +103,7 @@ bool DrillInPadsOrRefuse(TValueChecks& Checks, TFootprintGenerator& Generator, l
             Refused = true;
         }
     // A given drill, or one no given pad is named beside, is named itself with the narrowest pad.
-    if (!Refused) Checks.DrillInPads(Drill, std::span<const TColumnLength>(Narrowest, 1));
+    if (!Refused) Checks.DrillInPads(Drill, Pads);
     return false;
 }
 

@@ -88,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Families, LeadHoleTest, ::testing::Values(
                             "0.9 apart (Pitch 0.9, Bmax 0.56)"},
                    .Unsaid = {"RowSpacing"}},
                   LeadHoleTest::Expect<TGeneratorController_DIP>},
+    // A given drill of 0.9 at a pitch of 0.9: the holes touch, and the drill is named as given.
+    TLeadHoleCase{{.Label = "DIPGivenDrillsTouch", .Base = test::PDIP8Row,
+                   .Changes = {{"Pitch", "0.9"}, {"DrillSize", "0.9"}, {"X", "0.95"}, {"Y", "2.0"}}, .Made = false,
+                   .Says = {"Invalid geometry: the holes of pins 1 and 2 meet: drilled 0.9 across, their centres lie "
+                            "0.9 apart (Pitch 0.9, DrillSize 0.9)"}},
+                  LeadHoleTest::Expect<TGeneratorController_DIP>},
     // Consecutive pins lie in different rows: 0.45 along, 0.3 across, 0.54 apart, drilled 0.6.
     TLeadHoleCase{{.Label = "ZIPStaggeredHolesOverlap", .Base = test::ZIP20Row,
                    .Changes = {{"Pitch", "0.45"}, {"RowSpacing", "0.3"}}, .Made = false,
