@@ -66,7 +66,7 @@ bool DrillInPadsOrRefuse(TValueChecks& Checks, TFootprintGenerator& Generator, l
     };
     const TColumnLength* Narrowest = NarrowestSide(Pads);
     if (Narrowest == nullptr || Fits(*Narrowest)) return true;
-    auto* Family = dynamic_cast<TFamilyGeneratorBase*>(&Generator);
+    TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
     // "the drill 0.8 comes from Bmax 0.53, cmax 0.48", as the row gave them.
     const auto DrillFrom = [&](TFieldText& Text) {
         Text.Words("the drill " + FloatToStr(Drill) + " comes from ");
@@ -108,7 +108,9 @@ bool DrillInPadsOrRefuse(TValueChecks& Checks, TFootprintGenerator& Generator, l
 }
 
 bool RepeatsRefusal(const TFootprintGenerator& Generator) {
-    const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(&Generator);
+    // Asked of every row, twice: the generator says what it is, which changes nothing of it, for
+    // less than a cast's search of the class tree.
+    const TFamilyGeneratorBase* Family = const_cast<TFootprintGenerator&>(Generator).AsFamilyGenerator();
     return Family != nullptr && (Family->CalculationRefused() || Family->ImplausibleInput());
 }
 
@@ -142,7 +144,7 @@ bool DrawableSizeFrom(TValueChecks& Checks, const TFootprintGenerator& Generator
 bool RefuseWithReason(TFootprintGenerator& Generator, long double Value,
                       const std::vector<std::string_view>& Sources, std::string_view Name,
                       const TRefusalReason& Why) {
-    auto* Family = dynamic_cast<TFamilyGeneratorBase*>(&Generator);
+    TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
     const auto Refuse = [&](std::string_view Column, const std::string& Text) {
         if (Family != nullptr) Family->NoteRefused(Column);
         Generator.AddError(InvalidQuantity(Text, Column).Words(": " + Why(Column, Text)), 0);
@@ -161,7 +163,7 @@ bool RefuseWithReason(TFootprintGenerator& Generator, long double Value,
 
 bool RefuseRowValue(TFootprintGenerator& Generator, std::string_view Column, long double Value,
                     std::string_view Why) {
-    if (auto* Family = dynamic_cast<TFamilyGeneratorBase*>(&Generator)) Family->NoteRefused(Column);
+    if (TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator()) Family->NoteRefused(Column);
     const auto Source = RowSource(Generator, Column);
     const std::string Text = Source ? ShownValue(Source->Text) : LengthNumberText(Value);
     Generator.AddError(InvalidQuantity(Text, Source ? Source->Column : Column).Words(": " + std::string(Why)),
