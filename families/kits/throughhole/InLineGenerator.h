@@ -169,8 +169,10 @@ protected:
         long double Between = 0;
         if constexpr (requires { Fp.C2ref; }) Between = Fp.C2ref;
         return CheckLeadHolesApart(*this, Fp.DrillSize, LeadHoles(), Drill, {{"Pitch", Pkg.Pitch, {"Pitch"}}},
-                                   {{"C2", Between, Rows}});
+                                   {{"C2", Between, Rows}}, MountingHoles());
     }
+    // The mounting holes drilled beside the leads, as they are drawn; none here.
+    virtual TMountingHoles MountingHoles() const { return {}; }
     // The row's columns the drill came from.
     std::vector<std::string_view> DrillColumns() const {
         if (this->FootprintDef()->DrillSizeGiven) return {"DrillSize"};
