@@ -278,17 +278,23 @@ bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long
     return Result;
 }
 
+const TColumnLength* NarrowestSide(std::span<const TColumnLength> Sides) {
+    const TColumnLength* Narrowest = nullptr;
+    for (const TColumnLength& Side : Sides)
+        if (Side.Value > 0 && (Narrowest == nullptr || Side.Value < Narrowest->Value)) Narrowest = &Side;
+    return Narrowest;
+}
+
+// A hole as wide as the land's narrow side cuts the land in two, however long its other side.
+bool DrillLeavesCopper(long double Drill, long double Side) { return Drill < Side - cSameLength; }
+
 bool TValueChecks::DrillInPads(long double Drill, std::span<const TColumnLength> Pads) {
-    // An oblong pad may be narrower than its hole (a trimmed pad); only a hole that takes the pad
-    // whole leaves no copper.
-    const TColumnLength* Largest = nullptr;
-    for (const TColumnLength& Pad : Pads)
-        if (Pad.Value > 0 && (Largest == nullptr || Pad.Value > Largest->Value)) Largest = &Pad;
-    if (Largest == nullptr || Drill < Largest->Value - cSameLength) return true;
+    const TColumnLength* Narrowest = NarrowestSide(Pads);
+    if (Narrowest == nullptr || DrillLeavesCopper(Drill, Narrowest->Value)) return true;
     FGenerator.AddError(RowQuantity("DrillSize", LengthNumberText(Drill))
                             .Words(": the drill must be smaller than the pad ")
-                            .Field(Largest->Column, TFieldsLead::eNone)
-                            .Words(" " + ValueText(Largest->Column, Largest->Value)),
+                            .Field(Narrowest->Column, TFieldsLead::eNone)
+                            .Words(" " + ValueText(Narrowest->Column, Narrowest->Value)),
                         0);
     FPassed = false;
     return false;

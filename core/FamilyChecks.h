@@ -73,6 +73,12 @@ struct TColumnLength {
     long double Value;
 };
 
+// The narrowest of a land's sides (its X and Y) that is above 0; null when none is.
+const TColumnLength* NarrowestSide(std::span<const TColumnLength> Sides);
+// A hole of Drill leaves copper on both sides of it in a land whose narrowest side is Side: the
+// one rule of a drill in its land, wherever a drill is checked.
+bool DrillLeavesCopper(long double Drill, long double Side);
+
 // What the checks of a package record need of its field table, found once per record class: its
 // length fields in table order and the min/max pairs among them.
 template <class TRecord>
@@ -245,7 +251,8 @@ public:
     bool HostLengths(std::initializer_list<std::pair<const char*, long double>> Lengths);
     // A positive length the host can place: a pad size, a pitch.
     bool DrawableSize(long double Value, std::string_view Field);
-    // A drill ("DrillSize") smaller than the largest positive pad size of Pads.
+    // A drill ("DrillSize") that leaves copper in the pad of Pads' sides: narrower than the
+    // narrowest side above 0 (DrillLeavesCopper).
     bool DrillInPads(long double Drill, std::span<const TColumnLength> Pads);
     // The generator's pin list (TFootprintGenerator::PinList) leaves a pin: one that leaves out
     // every pin is refused, naming its column with the list as it was given.

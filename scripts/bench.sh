@@ -3,7 +3,9 @@
 # pinned to one core. Builds tessaly-host, the plug-in and the list generator (bench_batch) into build/
 # (or $TESSALY_BUILD_DIR) first, unless TESSALY_BENCH_HOST names the host to time: then it builds
 # nothing, and the generated lists need a bench_batch built before. A list name it does not know is
-# refused (exit status 2) with the names it knows.
+# refused (exit status 2) with the names it knows; so are an --against that is neither an executable
+# file nor a commit git can read, and a TESSALY_BENCH_HOST that is no executable file, before
+# anything is built or timed.
 #
 #   scripts/bench.sh                          # every list: best of three runs, wall time, peak memory
 #   scripts/bench.sh soic-10000 empty         # some lists (names as in the table)
@@ -54,19 +56,41 @@ if [ "${1:-}" = "--against" ]; then
 fi
 wanted=("$@")
 
+# A host to time is an executable file; refused, like an --against that is neither such a file nor
+# a commit git can read, before anything is built or run.
+host_file_or_refuse() {
+  if [ ! -e "$2" ]; then
+    echo "bench.sh: $1 \"$2\": no such file" >&2
+    exit 2
+  fi
+  if [ ! -f "$2" ] || [ ! -x "$2" ]; then
+    echo "bench.sh: $1 \"$2\" is not an executable file" >&2
+    exit 2
+  fi
+}
+if [ -n "${TESSALY_BENCH_HOST:-}" ]; then host_file_or_refuse TESSALY_BENCH_HOST "$TESSALY_BENCH_HOST"; fi
+against_sha=""
+if [ -n "$against" ]; then
+  if [ -e "$against" ]; then
+    host_file_or_refuse --against "$against"
+  elif ! against_sha="$(git -C "$root" rev-parse --verify --quiet "$against^{commit}")"; then
+    echo "bench.sh: --against \"$against\" is neither a tessaly-host file nor a commit git can read" >&2
+    exit 2
+  fi
+fi
+
 # The tessaly-host of Against: the file itself, or the commit's, built once into its own worktree.
 other_host() {
-  local sha tree type
-  if [ -f "$1" ] && [ -x "$1" ]; then
+  local tree type
+  if [ -z "$against_sha" ]; then
     echo "$1"
     return
   fi
-  sha="$(git -C "$root" rev-parse --verify "$1^{commit}")"
-  tree="${TESSALY_BENCH_WORK:-${XDG_CACHE_HOME:-$HOME/.cache}/tessaly-bench}/$sha"
+  tree="${TESSALY_BENCH_WORK:-${XDG_CACHE_HOME:-$HOME/.cache}/tessaly-bench}/$against_sha"
   if [ ! -x "$tree/build/bin/tessaly-host" ]; then
     if [ ! -d "$tree" ]; then
       mkdir -p "$(dirname "$tree")"
-      git -C "$root" worktree add --detach "$tree" "$sha" >&2
+      git -C "$root" worktree add --detach "$tree" "$against_sha" >&2
     fi
     type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)"
     cmake -S "$tree" -B "$tree/build" -DCMAKE_BUILD_TYPE="${type:-RelWithDebInfo}" \

@@ -243,14 +243,17 @@ bool TFootprintGenerator_CANFM::CheckLandValues() {
     for (const TLeadPlace& Place : LeadPlaces()) Holes.push_back(Place.Hole);
     const std::vector<std::string_view> Circle =
         Fp.CrefGiven ? std::vector<std::string_view>{"C"} : std::vector<std::string_view>{"Cmin", "Cmax"};
+    const TMountingHoles Mounting = MountingHoles();
     const bool HolesApart =
         !DrillFits || !Checks.Passed() ||
         (Fp.PackageType == eCANFM_3PlusPin
              ? CheckLeadHolesApart(*this, Fp.DrillSize, Holes, Drill,
                                    {{"C", Fp.Cref, Circle},
                                     {"Alpha", Pkg.Alpha, {"Alpha"}},
-                                    {"PinCount", static_cast<long double>(Pkg.PinCount), {"PinCount"}}})
-             : CheckLeadHolesApart(*this, Fp.DrillSize, Holes, Drill, {{"Pitch", Pkg.Pitch, {"Pitch"}}}));
+                                    {"PinCount", static_cast<long double>(Pkg.PinCount), {"PinCount"}}},
+                                   {}, Mounting)
+             : CheckLeadHolesApart(*this, Fp.DrillSize, Holes, Drill, {{"Pitch", Pkg.Pitch, {"Pitch"}}}, {},
+                                   Mounting));
     bool Passed = Checks.Passed() && DrillFits && MiddleDrawable && EndDrawable && HolesApart;
     // The end circles and the middle one need a common tangent; told on their own values, whatever
     // else is refused.
@@ -543,13 +546,31 @@ std::vector<TFootprintGenerator_CANFM::TLeadPlace> TFootprintGenerator_CANFM::Le
     return Places;
 }
 
+TMountingHoles TFootprintGenerator_CANFM::MountingHoles() const {
+    const TCANFMFootprintDefinition& Fp = *FootprintDef();
+    const int32_t N = PackageDef()->PinCount;
+    const TGeometryValue Q{"Q", Fp.Qref, HoleDistanceColumns()};
+    // Leads on a circle are placed from the flange's centre, the holes Q/2 to either side of it;
+    // two leads stand in a column S from the right hole, Q - S from the left one.
+    std::vector<TGeometryValue> Left = {Q}, Right = {Q};
+    if (Fp.PackageType != eCANFM_3PlusPin) {
+        const TGeometryValue S{"S", Fp.Sref,
+                               Fp.SrefGiven ? std::vector<std::string_view>{"S"}
+                                            : std::vector<std::string_view>{"Smin", "Smax"}};
+        Left.push_back(S);
+        Right = {S};
+    }
+    return {{{{N + 1, Point2f(-Fp.Qref, -Fp.Rref)}, Left}, {{N + 2, Point2f(0, -Fp.Rref)}, Right}},
+            Fp.DrillSizeP,
+            {Fp.DrillSizePGiven ? "DrillSizeP" : "Pmax"},
+            {Q}};
+}
+
 void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
 
-    const TCANFMPackageDefinition& Pkg = *PackageDef();
     const TCANFMFootprintDefinition& Fp = *FootprintDef();
-    const int32_t N = Pkg.PinCount;
     const long double Q = Fp.Qref, R = Fp.Rref, R3 = Fp.R3ref;
     const long double OX = -Q / 2, OY = -R;
     SetOriginX(OX);
@@ -560,10 +581,9 @@ void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
     WarnAbsentPinsNamingNoPad();
     const std::vector<TPoint2f> Leads = DrawLeadPads(*this, PcbComp);
     // The mounting pads, numbered after the leads, always.
-    CreateThroughHolePad(PcbComp, host::eRounded, OX - Q / 2, OY, Fp.P1ref, Fp.P1ref, 0, IntToStr(N + 1),
-                         Fp.DrillSizeP);
-    CreateThroughHolePad(PcbComp, host::eRounded, OX + Q / 2, OY, Fp.P1ref, Fp.P1ref, 0, IntToStr(N + 2),
-                         Fp.DrillSizeP);
+    for (const TMountingHole& Mount : MountingHoles().Holes)
+        CreateThroughHolePad(PcbComp, host::eRounded, Mount.Hole.Centre.x, Mount.Hole.Centre.y, Fp.P1ref,
+                             Fp.P1ref, 0, IntToStr(Mount.Hole.Pin), Fp.DrillSizeP);
     if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Fp, F);
     if (Fp.AssemblyEnabled) DrawAssembly(PcbComp, Fp, F);
     if (Fp.ComponentBodyEnabled) DrawBody(*this, PcbComp, Fp, F, Leads);

@@ -63,6 +63,9 @@ public:
     // counter-clockwise, leaving the gap round +x, each turned to its angle; or two in a column
     // beside the right hole.
     std::vector<TLeadPlace> LeadPlaces() const;
+    // The mounting holes at the flange's ends, numbered after the leads: the left one, then the
+    // right one at x = 0.
+    TMountingHoles MountingHoles() const;
 
 protected:
     // 0.25 whatever the density level.

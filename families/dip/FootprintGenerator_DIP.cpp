@@ -1,5 +1,6 @@
 #include "families/dip/FootprintGenerator_DIP.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -55,7 +56,7 @@ std::vector<std::string> TFootprintGenerator_DIP::OutlineColumns() const {
 }
 
 // The drill's columns as the row gave them.
-std::vector<std::string> TFootprintGenerator_DIP::DrillColumns() const {
+std::vector<std::string_view> TFootprintGenerator_DIP::DrillColumns() const {
     const TDIPFootprintDefinition& Fp = *FootprintDef();
     if (Fp.DrillSizeGiven) return {"DrillSize"};
     if (Fp.PackageType == eDIP_PegLead && !cRoundPeg(*PackageDef())) return {"Bmax", "cmin", "cmax"};
@@ -138,11 +139,10 @@ bool TFootprintGenerator_DIP::CheckLandValues() {
     const TDIPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     // Each value named by the row's columns it came from.
-    const std::vector<std::string> DrillNames = DrillColumns();
-    const std::vector<std::string_view> Drill(DrillNames.begin(), DrillNames.end());
+    const std::vector<std::string_view> Drill = DrillColumns();
     const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
-    DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
     const std::vector<std::string_view> X = Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill;
+    DrawableSizeFrom(Checks, *this, Fp.Xref, X, "X");
     DrawableSizeFrom(Checks, *this, Fp.Yref, Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : X, "Y");
     // The second pad row lies C from the first: at 0 or less it lies on it or behind it.
     const bool RowsApart =
@@ -306,11 +306,13 @@ std::optional<TPinList> TFootprintGenerator_DIP::PinList() const {
 }
 
 // Pin 1 marks the part even where it has no lead.
-std::vector<TLeadHole> TFootprintGenerator_DIP::LeadHoles() const {
+std::span<const TLeadHole> TFootprintGenerator_DIP::LeadHoles() const {
     const TDIPRows Rows{PackageDef()->PinCount, PackageDef()->PinCount / 2, PackageDef()->Pitch,
                         FootprintDef()->Cref};
-    std::vector<TLeadHole> Holes;
-    const auto Hole = [&](int32_t Pin) { Holes.push_back({Pin, Point2f(Rows.X(Pin), Rows.Y(Pin))}); };
+    thread_local std::vector<TLeadHole> Holes;
+    Holes.clear();
+    Holes.reserve(static_cast<size_t>(std::clamp(Rows.N, 0, cMaxThroughHolePinCount)));
+    const auto Hole = [&](int32_t Pin) { Holes.push_back({Pin, {Rows.X(Pin), Rows.Y(Pin)}}); };
     Hole(1);
     for (int32_t Pin = 2; Pin <= Rows.H; ++Pin)
         if (!IsAbsentPin(Pin)) Hole(Pin);

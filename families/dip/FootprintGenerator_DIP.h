@@ -10,7 +10,9 @@
 // and nothing is drawn; so are a drill as wide as a pad's narrow side and lead holes that meet.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/FamilyGenerator.h"
@@ -42,8 +44,10 @@ public:
     // courtyard and the silkscreen follow the body (Emax) of peg leads, the pad rows of bent ones.
     TLandColumns LandColumns() const override;
     // The lead holes in the order their pads are drawn: pin 1 at the origin, even where it is
-    // absent, then the rest of row 1 down and row 2 up, absent pins left out.
-    std::vector<TLeadHole> LeadHoles() const;
+    // absent, then the rest of row 1 down and row 2 up, absent pins left out. Found afresh at each
+    // call, into storage kept from row to row (every row's checks and drawing ask for them): valid
+    // until the next call.
+    std::span<const TLeadHole> LeadHoles() const;
 
 protected:
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
@@ -60,7 +64,7 @@ protected:
 
 private:
     // The row's columns the drill came from.
-    std::vector<std::string> DrillColumns() const;
+    std::vector<std::string_view> DrillColumns() const;
 };
 
 // The pad of a peg lead in a drill on the 0.1 grid from 0.4 to 0.9: 0.7, 0.85, 1.0, 1.15, 1.35, 1.5;

@@ -155,10 +155,29 @@ bool TFootprintGenerator_FM::CheckLandValues() {
     TValueChecks Checks(*this);
     const bool PadsPassed = CheckPadValues(Checks);
     // The mounting hole's copper is smaller than its hole: a hole of 0.3 or less has none.
-    if (Fp.Qref != 0 && Fp.DrillSizeP != 0 && !(Fp.DrillSizeP > cMountingCopperInset))
+    if (MountingHoleDrilled() && !(Fp.DrillSizeP > cMountingCopperInset))
         Checks.Refuse(Fp.DrillSizeP, "DrillSizeP",
                       "a mounting hole above " + LengthNumberText(cMountingCopperInset) + " is accepted");
     return Checks.Passed() && PadsPassed;
+}
+
+// The screw's hole, numbered after the leads, lies C - Q along from the lead row, which is the
+// row's Q1 unless it gives C, and half of Pitch1 down.
+TMountingHoles TFootprintGenerator_FM::MountingHoles() const {
+    const TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    // A hole without copper is refused on its own.
+    if (!MountingHoleDrilled() || !(Fp.DrillSizeP > cMountingCopperInset)) return {};
+    std::vector<std::string_view> Along = {"Q1min", "Q1max"};
+    if (Fp.CrefGiven) {
+        Along = HoleDistanceColumns();
+        Along.insert(Along.begin(), "C");
+    }
+    const long double X = Fp.Cref - Fp.Qref;
+    return {{{{Pkg.PinCount + 1, Point2f(X, -Pkg.Pitch1 / 2)},
+              {{"Q1", X, Along}, {"Pitch1", Pkg.Pitch1, {"Pitch1"}}}}},
+            Fp.DrillSizeP,
+            {Fp.DrillSizePGiven ? "DrillSizeP" : "Pmax"}};
 }
 
 void TFootprintGenerator_FM::CalculateEverything() {
@@ -407,7 +426,7 @@ void TFootprintGenerator_FM::GenerateFootprintInPcbLibComponent(
     PlaceInLinePads(PcbComp, K1, K2);
 
     const long double BT = OY + Fp.Bref / 2, BB = OY - Fp.Bref / 2;
-    if (Fp.Qref != 0 && Fp.DrillSizeP != 0) {
+    if (MountingHoleDrilled()) {
         // The screw's pad, numbered after the leads, and the tab's copper without mask or paste
         // expansions of its own.
         const long double Copper = Fp.DrillSizeP - cMountingCopperInset;

@@ -61,10 +61,14 @@ protected:
     void Calc_CourtyardValues();
 
     bool CheckLandValues() override;
+    // A flat package's mounting hole, where it is drilled.
+    TMountingHoles MountingHoles() const override;
 
 private:
     bool DualRow() const { return FootprintDef()->PackageType == eFlangeMount_DualRow; }
     bool Flat() const { return FootprintDef()->Orientation == eHorizontal; }
+    // The tab's mounting hole is drilled (in practice a flat package with a hole).
+    bool MountingHoleDrilled() const { return FootprintDef()->Qref != 0 && FootprintDef()->DrillSizeP != 0; }
     // The columns the tab's thickness and width come from.
     std::vector<std::string> TabThicknessColumns() const;
     std::vector<std::string> TabWidthColumns() const;

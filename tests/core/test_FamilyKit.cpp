@@ -94,6 +94,22 @@ TEST(ValueChecks, RefusesInOrderAndRemembersAnyRefusal) {
     EXPECT_TRUE(Clean.Passed());
 }
 
+// Catches the drill checked against a land's long side, or its side of 0: a hole as wide as the
+// narrow side cuts the land in two, however long the other.
+TEST(ValueChecks, ADrillIsHeldByItsLandsNarrowestSide) {
+    TKitGenerator Generator;
+    TValueChecks Checks(Generator);
+    const TColumnLength Oblong[] = {{"X", 1.0L}, {"Y", 2.0L}};
+    const TColumnLength NoWidth[] = {{"X", 0}, {"Y", 1.5L}};
+    EXPECT_TRUE(Checks.DrillInPads(0.9L, Oblong));
+    EXPECT_TRUE(Checks.DrillInPads(1.0L, NoWidth));
+    EXPECT_FALSE(Checks.DrillInPads(1.0L, Oblong));
+    EXPECT_EQ(
+        test::MessageTexts(Generator.Messages, true),
+        (std::vector<std::string>{
+            "Error: Invalid quantity 1 in field DrillSize: the drill must be smaller than the pad X 1 (0)"}));
+}
+
 // ---- The plausibility checks, from a record's field table ----
 
 // Sizes of every kind a field table holds: a pair every package has (W), an optional pair (T), a

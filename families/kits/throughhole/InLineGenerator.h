@@ -16,6 +16,7 @@
 // millimetres as long double.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -168,8 +169,10 @@ protected:
         long double Between = 0;
         if constexpr (requires { Fp.C2ref; }) Between = Fp.C2ref;
         return CheckLeadHolesApart(*this, Fp.DrillSize, LeadHoles(), Drill, {{"Pitch", Pkg.Pitch, {"Pitch"}}},
-                                   {{"C2", Between, Rows}});
+                                   {{"C2", Between, Rows}}, MountingHoles());
     }
+    // The mounting holes drilled beside the leads, as they are drawn; none here.
+    virtual TMountingHoles MountingHoles() const { return {}; }
     // The row's columns the drill came from.
     std::vector<std::string_view> DrillColumns() const {
         if (this->FootprintDef()->DrillSizeGiven) return {"DrillSize"};
@@ -277,12 +280,15 @@ public:
 
 protected:
     // The hole of every pin that is not absent, in pin order: pin 1 at the origin, each pin a pitch
-    // below the one before.
-    std::vector<TLeadHole> LeadHoles() const {
+    // below the one before. Found afresh at each call, into storage kept from row to row (every
+    // row's checks and drawing ask for them): valid until the next call.
+    std::span<const TLeadHole> LeadHoles() const {
         const TPackage& Pkg = *this->PackageDef();
-        std::vector<TLeadHole> Holes;
+        thread_local std::vector<TLeadHole> Holes;
+        Holes.clear();
+        Holes.reserve(static_cast<size_t>(std::clamp(Pkg.PinCount, 0, cMaxThroughHolePinCount)));
         for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin)
-            if (!this->IsAbsentPin(Pin)) Holes.push_back({Pin, Point2f(PinX(Pin), -(Pin - 1) * Pkg.Pitch)});
+            if (!this->IsAbsentPin(Pin)) Holes.push_back({Pin, {PinX(Pin), -(Pin - 1) * Pkg.Pitch}});
         return Holes;
     }
 

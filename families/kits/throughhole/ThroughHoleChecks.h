@@ -111,8 +111,8 @@ struct TGeometryValue {
     std::vector<std::string_view> Sources = {};
 };
 
-// Reports "Invalid geometry: <Reason> (<column> <value>, ...)" (code 0) as an error of the
-// generator unless Fits; answers Fits.
+// Reports "Invalid geometry: <Reason> (<column> <value>, ...)" (code 0), each column once, as an
+// error of the generator unless Fits; answers Fits.
 bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view Reason,
                    std::span<const TGeometryValue> Values);
 inline bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view Reason,
@@ -139,17 +139,39 @@ std::vector<TLeadHole> LeadHolesByPosition(const TGenerator& Generator) {
     return Holes;
 }
 
+// A mounting hole: the number of its pad, its centre, and the values that placed it against the
+// leads' first row (x = 0).
+struct TMountingHole {
+    TLeadHole Hole;
+    std::vector<TGeometryValue> Places;
+};
+
+// The mounting holes of a footprint beside its leads, all Drill across (from the row's
+// DrillSources), placed apart from each other by Apart.
+struct TMountingHoles {
+    std::vector<TMountingHole> Holes;
+    long double Drill = 0;
+    std::vector<std::string_view> DrillSources = {};
+    std::vector<TGeometryValue> Apart = {};
+};
+
 // Refuses the first two holes of Holes, each Drill across, that touch or overlap: they cannot be
 // drilled apart. Reported as CheckGeometry does, "Invalid geometry: the holes of pins 1 and 2
 // meet: drilled 1 across, their centres lie 1 apart (Pitch 1.0, Bmax 0.90)", naming Places, the
 // values that placed the leads, Across too where the two lie in different rows (at different
-// x), and the drill by the row's DrillSources. Nothing is told where the row's values were
-// refused before, or of a drill that is no drawable size. Holes are looked for among those of
-// neighbouring cells only: linear in the holes. True when they stay apart.
+// x), and the drill by the row's DrillSources. Then, alike, a lead's hole that meets one of
+// Mounting, "the holes of pin 2 and mounting hole 4 meet: drilled 1 and 4.2 across, their centres
+// lie 2.6 apart", naming what placed the lead (Across too where it lies off the first row), what
+// placed the mounting hole, and both drills; and mounting holes that meet each other. Nothing is
+// told where the row's values were refused before, or of a drill that is no drawable size: the
+// leads' leaves every hole unchecked, the mounting holes' leaves them out. Linear in the holes.
+// The drawing checks again what its chain has just checked: holes equal to the last ones found
+// apart are apart without a second search. True when they stay apart.
 bool CheckLeadHolesApart(TFootprintGenerator& Generator, long double Drill, std::span<const TLeadHole> Holes,
                          const std::vector<std::string_view>& DrillSources,
                          std::initializer_list<TGeometryValue> Places,
-                         std::initializer_list<TGeometryValue> Across = {});
+                         std::initializer_list<TGeometryValue> Across = {},
+                         const TMountingHoles& Mounting = {});
 
 // Refuses, into Checks, each stored length of the footprint record that the host cannot place, in
 // the order of its field table, then a DrillSize that is not a drawable size (named by the row's

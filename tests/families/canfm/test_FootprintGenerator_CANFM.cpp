@@ -85,13 +85,19 @@ TEST_F(CANFMChainTest, FlangeShorterThanItsHoles) {
 }
 
 // Catches a flange without a common tangent drawn with no number for its angle, and its refusal
-// naming the hole distance the chain took rather than the row's columns.
+// naming the hole distance the chain took rather than the row's columns, or naming a column twice.
 TEST_F(CANFMChainTest, ImpossibleFlangeIsRefused) {
     Calculate(ChangeRow(test::TO3Row(), {{"R", "20"}, {"R3", "1"}}));
     EXPECT_TRUE(Generator().CalculationRefused());
     EXPECT_EQ(Texts(),
               std::vector<std::string>{"Error: Invalid geometry: the flange's end and middle circles have "
                                        "no common tangent (Qmin 29.90, Qmax 30.40, R 20, R3 1) (0)"});
+    // The holes 6 apart leave ends of (39.4 - 6) / 2 = 16.7 round them, the middle 13.335: Q places
+    // the holes and sizes the ends.
+    Calculate(ChangeRow(test::TO3Row(), {{"Qmin", "6"}, {"Qmax", "6"}}));
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>{"Error: Invalid geometry: the flange's end and middle circles have "
+                                       "no common tangent (Qmin 6, Qmax 6, Emax 26.67, Dmax 39.37) (0)"});
     Calculate(ChangeRow(test::TO3Row(), {{"Q", "0"}}));
     EXPECT_TRUE(Generator().CalculationRefused());
     Calculate(ChangeRow(test::TO3Row(), {{"PinCount", "1"}}));

@@ -43,8 +43,9 @@ std::string LeadHoleCaseName(const ::testing::TestParamInfo<TLeadHoleCase>& Info
 }
 
 // Catches lands that cannot be made written without a word: a drill as wide as its land's narrow
-// side (a pad trimmed to the pitch, a given pad), and holes of different leads that touch or
-// overlap, in every through-hole family; each refusal names the row's columns that sized them.
+// side (a pad trimmed to the pitch, a given pad), and holes of different leads, or of a lead and a
+// mounting hole, that touch or overlap, in every through-hole family; each refusal names the row's
+// columns that placed and sized them.
 TEST_P(LeadHoleTest, LandsThatCannotBeMadeAreRefusedNamingTheirColumns) {
     GetParam().Expect(*this, GetParam().Case);
 }
@@ -88,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Families, LeadHoleTest, ::testing::Values(
                             "0.9 apart (Pitch 0.9, Bmax 0.56)"},
                    .Unsaid = {"RowSpacing"}},
                   LeadHoleTest::Expect<TGeneratorController_DIP>},
+    // A given drill of 0.9 at a pitch of 0.9: the holes touch, and the drill is named as given.
+    TLeadHoleCase{{.Label = "DIPGivenDrillsTouch", .Base = test::PDIP8Row,
+                   .Changes = {{"Pitch", "0.9"}, {"DrillSize", "0.9"}, {"X", "0.95"}, {"Y", "2.0"}}, .Made = false,
+                   .Says = {"Invalid geometry: the holes of pins 1 and 2 meet: drilled 0.9 across, their centres lie "
+                            "0.9 apart (Pitch 0.9, DrillSize 0.9)"}},
+                  LeadHoleTest::Expect<TGeneratorController_DIP>},
     // Consecutive pins lie in different rows: 0.45 along, 0.3 across, 0.54 apart, drilled 0.6.
     TLeadHoleCase{{.Label = "ZIPStaggeredHolesOverlap", .Base = test::ZIP20Row,
                    .Changes = {{"Pitch", "0.45"}, {"RowSpacing", "0.3"}}, .Made = false,
@@ -101,10 +108,58 @@ INSTANTIATE_TEST_SUITE_P(Families, LeadHoleTest, ::testing::Values(
                    .Says = {"Invalid geometry: the holes of pins 1 and 2 meet: drilled 0.7 across, their centres lie "
                             "0.5657 apart (Cmin 0.8, Cmax 0.8, Beta 90, DrillSize 0.7)"}},
                   LeadHoleTest::Expect<TGeneratorController_CAN>},
+    // Five leads 90 degrees apart go round the circle once and more: lead 5 is drilled where lead 1
+    // is, though no lead between them meets either. The drill of 0.9 goes down to 0.7 for a pad
+    // clearance it cannot reach.
+    TLeadHoleCase{{.Label = "CANLeadsWrapRoundTheCircle", .Base = test::TO39Row, .Changes = {{"PinCount", "5"}},
+                   .Made = false,
+                   .Says = {"Invalid geometry: the holes of pins 1 and 5 meet: drilled 0.7 across, their centres lie "
+                            "0 apart (Cmin 4.83, Cmax 5.33, Beta 90, Bmax 0.53)"}},
+                  LeadHoleTest::Expect<TGeneratorController_CAN>},
+    // A thousand leads round a circle 300 across, 0.94 apart (drilled 0.7, as above), the last where
+    // the first is: found among all the others.
+    TLeadHoleCase{{.Label = "CANThousandLeadsCloseTheCircle", .Base = test::TO39Row,
+                   .Changes = {{"PinCount", "1000"}, {"Beta", "0.36036036036"}, {"Cmin", "300"}, {"Cmax", "300"}},
+                   .Made = false,
+                   .Says = {"Invalid geometry: the holes of pins 1 and 1000 meet: drilled 0.7 across, their centres "
+                            "lie 0 apart (Cmin 300, Cmax 300, Beta 0.36036036036, Bmax 0.53)"}},
+                  LeadHoleTest::Expect<TGeneratorController_CAN>},
     TLeadHoleCase{{.Label = "CANFMLeadsCloserThanTheirDrills", .Base = test::TO3Row,
                    .Changes = {{"Pitch", "1.0"}}, .Made = false,
                    .Says = {"Invalid geometry: the holes of pins 1 and 2 meet: drilled 1.4 across, their centres lie "
                             "1 apart (Pitch 1.0, Bmax 1.09)"}},
+                  LeadHoleTest::Expect<TGeneratorController_CANFM>},
+    // Lying flat, lead 2 (drilled 1) lies 2.6 from the mounting hole (drilled 4.2): they touch.
+    TLeadHoleCase{{.Label = "FMMountingHoleTouchesALead", .Base = test::TO220HorizontalRow,
+                   .Changes = {{"Q1min", "2.6"}, {"Q1max", "2.6"}}, .Made = false,
+                   .Says = {"Invalid geometry: the holes of pin 2 and mounting hole 4 meet: drilled 1 and 4.2 across, "
+                            "their centres lie 2.6 apart (Pitch 2.54, Q1min 2.6, Q1max 2.6, Pitch1 5.08, Bmax 0.90, "
+                            "cmin 0.45, cmax 0.60, Pmax 3.90)"}},
+                  LeadHoleTest::Expect<TGeneratorController_FM>},
+    TLeadHoleCase{{.Label = "FMMountingHoleOverlapsALead", .Base = test::TO220HorizontalRow,
+                   .Changes = {{"Q1min", "2.5"}, {"Q1max", "2.5"}, {"X", "1.05"}, {"Y", "1.05"}}, .Made = false,
+                   .Says = {"the holes of pin 2 and mounting hole 4 meet: drilled 1 and 4.2 across, their centres "
+                            "lie 2.5 apart", "Q1min 2.5"},
+                   .Unsaid = {"X 1.05"}},
+                  LeadHoleTest::Expect<TGeneratorController_FM>},
+    // 0.05 farther the holes stay apart: three leads and the mounting hole.
+    TLeadHoleCase{{.Label = "FMMountingHoleClearOfTheLeads", .Base = test::TO220HorizontalRow,
+                   .Changes = {{"Q1min", "2.65"}, {"Q1max", "2.65"}}, .Pads = 4, .Unsaid = {"holes of"}},
+                  LeadHoleTest::Expect<TGeneratorController_FM>},
+    // Two leads 2 apart stand 2 from the right mounting hole: lead 1 lies 2.24 from it, within the
+    // drills' mean of (1.4 + 4.5) / 2.
+    TLeadHoleCase{{.Label = "CANFMMountingHoleMeetsALead", .Base = test::TO3Row,
+                   .Changes = {{"Pitch", "2.0"}, {"Smin", "2.0"}, {"Smax", "2.0"}}, .Made = false,
+                   .Says = {"Invalid geometry: the holes of pin 1 and mounting hole 4 meet: drilled 1.4 and 4.5 "
+                            "across, their centres lie 2.2361 apart (Pitch 2.0, Smin 2.0, Smax 2.0, Bmax 1.09, "
+                            "Pmax 4.19)"}},
+                  LeadHoleTest::Expect<TGeneratorController_CANFM>},
+    // The flange's mounting holes, drilled 4.5, only 3 apart; its circles of one radius still join.
+    TLeadHoleCase{{.Label = "CANFMMountingHolesMeet", .Base = test::TO3Row,
+                   .Changes = {{"Qmin", "3.0"}, {"Qmax", "3.0"}, {"Rmax", "10"}, {"R3max", "10"}}, .Made = false,
+                   .Says = {"Invalid geometry: the mounting holes 3 and 4 meet: drilled 4.5 across, their centres lie "
+                            "3 apart (Qmin 3.0, Qmax 3.0, Pmax 4.19)"},
+                   .Unsaid = {"holes of pin"}},
                   LeadHoleTest::Expect<TGeneratorController_CANFM>},
     // An absent lead leaves no hole to meet.
     TLeadHoleCase{{.Label = "CANFMAbsentLeadMeetsNothing", .Base = test::TO3Row,
