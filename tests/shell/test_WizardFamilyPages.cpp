@@ -1459,6 +1459,52 @@ TEST_F(WizardFamilyPagesTest, APinListThatLeavesNoPinIsRefusedOnThePages) {
     }
 }
 
+// Catches a DPAK lead that the pin count no longer has kept trimmed, out of the table where it
+// could be unticked, warned under the preview ("names no lead") and written by Finish without the
+// question the preview's warning calls for: lead 3 trimmed, then 3 pins (or 1) typed, the table
+// lists the leads left, the preview and Finish say nothing, and the footprint of the leads left is
+// written (lead 2 is trimmed from the start); the 4 pins typed again have lead 3 untrimmed.
+TEST_F(WizardFamilyPagesTest, ALeadThePinCountNoLongerHasLeavesTheTrimmedList) {
+    const struct {
+        const char* Pins;
+        int Leads;
+        const char* Written;  // the end of the footprint's name: its pads
+    } Cases[] = {{"3", 2, "-2N"}, {"1", 0, "-1N"}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Pins);
+        TForm_Tessaly Form(Folder.File(std::string("dpak") + Case.Pins), false, true);
+        TFootprintGenerator* Generator = test::OpenFamily(Form, "DPAK");
+        ASSERT_NE(Generator, nullptr);
+        TFamilyPage* Page = ShownPage(Form);
+        ASSERT_NE(Page, nullptr);
+        auto* Table = Page->findChild<TXPTreeList*>("TreeList_PinOptions");
+        auto* Pins = Page->findChild<TXPEdit*>("ecNref");
+        test::TypeInto(Pins, "4");  // the last case stored its count
+        ASSERT_EQ(Table->Count(), 3);
+        ASSERT_EQ(Table->Items(2)->Strings(1), "False");
+        Table->SetFocusedNode(Table->Items(2));
+        Table->OnClick(Table);
+        ASSERT_EQ(Table->Items(2)->Strings(1), "True");
+        test::TypeInto(Pins, Case.Pins);
+        EXPECT_EQ(Table->Count(), Case.Leads);
+        EXPECT_EQ(PreviewMessages(*Page), std::vector<std::string>{});
+
+        std::vector<std::string> Asked;
+        Form.Flow().ShowWarnedFootprintDialog = [&](const std::string& Question) {
+            Asked.push_back(Question);
+            return false;
+        };
+        test::TypeInto(Pins, "4");
+        ASSERT_EQ(Table->Count(), 3);
+        EXPECT_EQ(Table->Items(2)->Strings(1), "False");
+        test::TypeInto(Pins, Case.Pins);
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        EXPECT_EQ(Asked, std::vector<std::string>{});
+        EXPECT_TRUE(Form.Flow().FootprintWritten());
+        EXPECT_TRUE(Generator->Footprint().ends_with(Case.Written)) << Generator->Footprint();
+    }
+}
+
 // Catches a grid array whose name and description count the balls present while the drawing draws
 // the whole grid, written without a word: from the BGA's start values, a pitch of 0.8 and 13 rows
 // and 13 columns make "BGA169...", "169-Leads" and 169 pads with nothing said; the balls present
