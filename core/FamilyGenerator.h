@@ -437,6 +437,10 @@ public:
     // the columns' names. A family whose lands are calculated from body columns (a terminal length,
     // a body width that places the lands) adds them.
     virtual TLandColumns LandColumns() const { return FamilyColumns().Land; }
+    // Those to name for Fault, two lands that overlap or a land past the courtyard: LandColumns
+    // here. A family whose lands of one kind are sized by fewer of them (two leads side by side by
+    // the pitch and their width) names those alone.
+    virtual TLandColumns LandColumnsOf(const TLandFault& /*Fault*/) const { return LandColumns(); }
     // The length the family's records hold for a package list column (a calculated land value
     // such as "X"); none for a column of no length field.
     std::optional<long double> ColumnLength(std::string_view Column) const;

@@ -807,6 +807,38 @@ std::vector<std::string> PreviewMessages(const TFamilyPage& Page) {
     return Lines;
 }
 
+// Catches a footprint that cannot be written told beside what it would be warned for when written
+// ("is written, but its lands ... reach past its courtyard"), and two leads side by side that
+// overlap named by fields that do not size them (the toe and heel fillets, which size the lands'
+// length): SOT223's side fillet of 3 widens the leads' lands into one another; the preview, Next's
+// box and Finish's box say that alone, naming the side fillet, the one field of the page that sizes
+// it, and nothing is written.
+TEST_F(WizardFamilyPagesTest, LandsThatOverlapAreToldAloneByWhatSizedThem) {
+    const std::string Target = Folder.File("sot223");
+    TForm_Tessaly Form(Target, false, true);
+    ASSERT_NE(test::OpenFamily(Form, "SOT223"), nullptr);
+    TFamilyPage* Page = NextToPageWithControl(Form, "ecJSmin");
+    ASSERT_NE(Page, nullptr);
+    auto* Defaults = Page->findChild<QWidget*>("checkbox_Fillets");
+    QTest::mouseClick(Defaults, Qt::LeftButton, {}, QPoint(6, Defaults->height() / 2));
+    test::TypeInto(Page->findChild<TXPEdit*>("ecJSmin"), "3");
+    const std::string Fault =
+        "lands \"1\" and \"2\" overlap on the top layer (field \"Side Fillet (JS Min)\")";
+    EXPECT_EQ(PreviewMessages(*Page),
+              std::vector<std::string>{"\u2022 The footprint cannot be written: its " + Fault});
+    const std::string Box = std::string(cInvalidPageText) + "\n\nIts " + Fault;
+    const int32_t Typed = Form.Flow().ActivePage();
+    Form.Wizard()->GoForward();
+    EXPECT_EQ(Form.Flow().ActivePage(), Typed);
+    EXPECT_EQ(Client->Messages()->Lines().back().MessageText, Box);
+    const size_t Before = Client->Messages()->Lines().size();
+    Form.Wizard()->OnFinishClick(Form.Wizard());
+    EXPECT_FALSE(Form.Flow().FootprintWritten());
+    ASSERT_EQ(Client->Messages()->Lines().size(), Before + 1);
+    EXPECT_EQ(Client->Messages()->Lines().back().MessageText, Box);
+    EXPECT_FALSE(std::filesystem::exists(Target + ".PcbLib"));
+}
+
 // What the batch reports of a row whose generator Controller fills, written into a new library at
 // Path: each message with its kind.
 std::vector<std::string> BatchSays(hostimpl::THostClient& Client, TGeneratorController& Controller,
