@@ -416,9 +416,14 @@ public:
     // (the values refused and their rules, their fields as data): why it was refused or the
     // footprint cannot be drawn.
     const std::vector<TFieldText>& Refusals() const { return FRefusals; }
-    // The records back at the family's start values (the drawing defaults included), calculated;
-    // the refusals of the values they replace are kept for the pages to tell.
+    // The records back at the family's start values (the drawing defaults included), the
+    // package's values adopted, calculated; the refusals of the values they replace are kept for
+    // the pages to tell.
     void ResetToStartValues();
+    // Copies into the footprint record what it takes from the package record as it stands (the
+    // lead count, the pitch, the height, the pins left out), as a row read or a package page does;
+    // nothing here.
+    virtual void AdoptPackageValues() {}
     // The refusals of the values the last ResetToStartValues replaced, until forgotten: the pages
     // say why the family starts from its start values until the user goes on.
     const std::vector<TFieldText>& ReplacedValuesRefusals() const { return FReplacedValuesRefusals; }

@@ -616,6 +616,45 @@ TFamilyPage* ShownPage(TForm_Tessaly& Form) {
                : nullptr;
 }
 
+// Catches the reason a family starts from its start values said on the console alone, and a first
+// page that goes on refusing the values replaced: the flat pack left with every pin absent starts
+// from its start values and says so in a box (on the Messages panel, with nobody to see one) when
+// it is chosen, and only then, once, naming the field by its caption; its first page draws the
+// footprint of the start values, and Finish writes it.
+TEST_F(WizardFamilyPagesTest, StoredValuesRefusedAreSaidInABoxWhenTheFamilyIsChosen) {
+    {
+        TForm_Tessaly Cancelled("", false, false);
+        ASSERT_NE(test::OpenFamily(Cancelled, "CFP"), nullptr);
+        TFamilyPage* Page = ShownPage(Cancelled);
+        ASSERT_NE(Page, nullptr);
+        test::TypeInto(Page->findChild<TXPEdit*>("ecAbsentPins"), "1,2,3,4,5,6,7,8,9,10");
+        ASSERT_FALSE(PreviewReasons(*Page).isEmpty());
+    }
+    const auto& Lines = Client->Messages()->Lines();
+    const size_t Before = Lines.size();
+    const std::string Target = Folder.File("cfp");
+    TForm_Tessaly Form(Target, false, true);
+    EXPECT_EQ(Lines.size(), Before);
+    TFootprintGenerator* Generator = test::OpenFamily(Form, "CFP");
+    ASSERT_NE(Generator, nullptr);
+    ASSERT_EQ(Lines.size(), Before + 1);
+    EXPECT_EQ(
+        Lines.back().MessageText,
+        "The stored CFP values fail the checks (Invalid quantity 1,2,3,4,5,6,7,8,9,10 in field \"Absent "
+        "Pins\" of the page \"CFP Package Overall Dimensions\": it leaves out every pin of the 10-pin "
+        "package: a list that leaves at least one is accepted), so CFP starts from its start values");
+    TFamilyPage* Page = ShownPage(Form);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(PreviewReasons(*Page), QStringList{});
+    EXPECT_EQ(Page->findChild<TXPEdit*>("ecAbsentPins")->Text(), "");
+    Form.Wizard()->GoBack();
+    Form.Wizard()->GoForward();
+    EXPECT_EQ(Lines.size(), Before + 1);
+    Form.Wizard()->OnFinishClick(Form.Wizard());
+    EXPECT_TRUE(Form.Flow().FootprintWritten()) << MessagesText(*Client);
+    EXPECT_TRUE(Generator->Footprint().ends_with("-10N")) << Generator->Footprint();
+}
+
 // Catches a page held by values its chain calculated from an entry since mended (a heel spacing
 // of 7986.83 from a width of 4000, stored beyond the host's reach and refused before the chain
 // could calculate it again), and such a value told with the noise of its binary digits
