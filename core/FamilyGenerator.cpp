@@ -106,6 +106,9 @@ void TFamilyGeneratorBase::ResetToStartValues() {
     FPackageDef->Reset_ToStartValues();
     SetDrawingDefaults(*FFootprintDef);
     FFootprintDef->Reset_ToStartValues();
+    // What the footprint record takes from the package's is no stored value of its own (the pins
+    // a list leaves out): it follows the start values too.
+    AdoptPackageValues();
     CalculateEverything();
 }
 

@@ -416,9 +416,14 @@ public:
     // (the values refused and their rules, their fields as data): why it was refused or the
     // footprint cannot be drawn.
     const std::vector<TFieldText>& Refusals() const { return FRefusals; }
-    // The records back at the family's start values (the drawing defaults included), calculated;
-    // the refusals of the values they replace are kept for the pages to tell.
+    // The records back at the family's start values (the drawing defaults included), the
+    // package's values adopted, calculated; the refusals of the values they replace are kept for
+    // the pages to tell.
     void ResetToStartValues();
+    // Copies into the footprint record what it takes from the package record as it stands (the
+    // lead count, the pitch, the height, the pins left out), as a row read or a package page does;
+    // nothing here.
+    virtual void AdoptPackageValues() {}
     // The refusals of the values the last ResetToStartValues replaced, until forgotten: the pages
     // say why the family starts from its start values until the user goes on.
     const std::vector<TFieldText>& ReplacedValuesRefusals() const { return FReplacedValuesRefusals; }
@@ -437,6 +442,10 @@ public:
     // the columns' names. A family whose lands are calculated from body columns (a terminal length,
     // a body width that places the lands) adds them.
     virtual TLandColumns LandColumns() const { return FamilyColumns().Land; }
+    // Those to name for Fault, two lands that overlap or a land past the courtyard: LandColumns
+    // here. A family whose lands of one kind are sized by fewer of them (two leads side by side by
+    // the pitch and their width) names those alone.
+    virtual TLandColumns LandColumnsOf(const TLandFault& /*Fault*/) const { return LandColumns(); }
     // The length the family's records hold for a package list column (a calculated land value
     // such as "X"); none for a column of no length field.
     std::optional<long double> ColumnLength(std::string_view Column) const;

@@ -287,7 +287,8 @@ void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_
     // A refusal names what the row gave to mend.
     if (Faults.Lands.Refusal) {
         const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
-        const TLandColumns Columns = Family != nullptr ? Family->LandColumns() : TLandColumns{};
+        const TLandColumns Columns =
+            Family != nullptr ? Family->LandColumnsOf(*Faults.Lands.Refusal) : TLandColumns{};
         throw ELandFaultError(Name, *Faults.Lands.Refusal,
                               {ColumnsTheRowGave(Generator, Columns.Spacing),
                                ColumnsTheRowGave(Generator, Columns.Courtyard), ""});

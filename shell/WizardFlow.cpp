@@ -208,19 +208,26 @@ TWizardFlow::~TWizardFlow() = default;
 
 void TWizardFlow::AddGenerator(std::unique_ptr<TFootprintGenerator> Generator) {
     // Values stored by an earlier run that the family's checks refuse would open the wizard on a
-    // page that refuses itself: the family starts afresh, and says so.
+    // page that refuses itself: the family starts afresh, and says so when it is chosen
+    // (TellStartValues).
     TFamilyGeneratorBase* Family = Generator->AsFamilyGenerator();
-    if (Family != nullptr && Family->CalculationRefused()) {
-        const std::string Name = Generator->GetGeneratorName();
-        // In the words of the pages the user will mend them on.
-        std::string Reasons;
-        for (const TFieldText& Reason : Family->Refusals())
-            Reasons += (Reasons.empty() ? "" : "; ") + InFamilyWords(*Family, Reason);
-        Family->ResetToStartValues();
-        AddHostMessage(cHostMessageWarning, "The stored " + Name + " values fail the checks (" + Reasons +
-                                                "), so " + Name + " starts from its start values");
-    }
+    if (Family != nullptr && Family->CalculationRefused()) Family->ResetToStartValues();
     FGenerators.push_back(std::move(Generator));
+}
+
+void TWizardFlow::TellStartValues(TFootprintGenerator& Generator) {
+    TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+    if (Family == nullptr || Family->ReplacedValuesRefusals().empty()) return;
+    if (std::find(FStartValuesTold.begin(), FStartValuesTold.end(), &Generator) != FStartValuesTold.end())
+        return;
+    FStartValuesTold.push_back(&Generator);
+    const std::string Name = Generator.GetGeneratorName();
+    // In the words of the pages the user will mend them on.
+    std::string Reasons;
+    for (const TFieldText& Reason : Family->ReplacedValuesRefusals())
+        Reasons += (Reasons.empty() ? "" : "; ") + InFamilyWords(*Family, Reason);
+    ShowWizardWarning("The stored " + Name + " values fail the checks (" + Reasons + "), so " + Name +
+                      " starts from its start values");
 }
 
 void TWizardFlow::FocusStoredGenerator() {
@@ -357,6 +364,8 @@ void TWizardFlow::PageChanged(int32_t OldPage, int32_t NewPage) {
     if (OldPage < NewPage && Generator) {
         if (IsGeneratorPage(NewPage))
             Generator->SetState_FrameControls(FPages[static_cast<size_t>(NewPage)].Frame);
+        // The family chosen, its first page shown.
+        if (!IsGeneratorPage(OldPage) && IsGeneratorPage(NewPage)) TellStartValues(*Generator);
         if (NewPage == DestinationPage()) InitializeDestinationPage();
     }
 }

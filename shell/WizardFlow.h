@@ -178,6 +178,9 @@ private:
                             bool AllowRename, std::string& NewName);
     // True to write the footprint with Warnings (a line each).
     bool AskWriteWarnedFootprint(const std::string& Warnings);
+    // Says in a box, once a run, why the family of Generator starts from its start values, if it
+    // does: the values an earlier run stored fail its checks.
+    void TellStartValues(TFootprintGenerator& Generator);
 
     std::string FTargetFileName;
     bool FReplaceCurrentComponent;
@@ -192,6 +195,7 @@ private:
     TDestinationState FDestination;
     TWizardResult FResult = TWizardResult::eRunning;
     bool FFootprintWritten = false;
+    std::vector<const TFootprintGenerator*> FStartValuesTold;  // by TellStartValues
 };
 
 // The question's first line when a library holds the footprint's name already; a name left empty

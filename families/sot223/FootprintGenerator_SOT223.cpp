@@ -107,6 +107,16 @@ TLandColumns TFootprintGenerator_SOT223::LandColumns() const {
     return Columns;
 }
 
+TLandColumns TFootprintGenerator_SOT223::LandColumnsOf(const TLandFault& Fault) const {
+    TLandColumns Columns = LandColumns();
+    // The tab faces the leads across the part: lands that meet it are placed by the row distance.
+    const std::string Tab = IntToStr(GetPinNumber(PackageDef()->PinCount));
+    if (Fault.Kind != eLandFault_Overlap || Fault.Land == Tab || Fault.OtherLand == Tab) return Columns;
+    static const std::string Leads = ColumnsText(JoinedColumns({{"Pitch"}, cPadWidthColumns, {"X"}}));
+    Columns.Spacing = Leads;
+    return Columns;
+}
+
 bool TFootprintGenerator_SOT223::CheckPackageValues() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);

@@ -62,6 +62,8 @@ public:
     std::vector<TChainTestText> ChainTests() const override;
     std::vector<TPairReading> PairReadings() const override;
     TLandColumns LandColumns() const override;
+    // Two leads side by side overlap by the pitch and their width alone.
+    TLandColumns LandColumnsOf(const TLandFault& Fault) const override;
 
 protected:
     std::string GetModelParameters() override;

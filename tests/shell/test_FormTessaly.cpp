@@ -576,7 +576,8 @@ TEST_F(FormTessalyTest, EnterOnTheFamilyListGoesNext) {
 }
 
 // Catches a wizard that opens a family on values its checks refused in an earlier run (the options
-// store kept them): the family starts from its start values, and the Messages panel says why.
+// store kept them): the family starts from its start values, and says why when it is chosen, in a
+// box that goes to the Messages panel with nobody to see it.
 TEST_F(FormTessalyTest, StoredValuesTheChecksRefuseGiveWayToTheStartValues) {
     const auto Qfn = [](TForm_Tessaly& Form) {
         for (const auto& Generator : Form.Flow().Generators())
@@ -608,6 +609,10 @@ TEST_F(FormTessalyTest, StoredValuesTheChecksRefuseGiveWayToTheStartValues) {
     ASSERT_NE(Gen, nullptr);
     EXPECT_FALSE(Gen->CalculationRefused());
     EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->Emin), static_cast<double>(StartEmin), 1e-12);
+    EXPECT_TRUE(Said().empty());
+    Next.FamilyList()->setCurrentItem(Next.FamilyList()->findItems("QFN", Qt::MatchExactly).value(0));
+    Next.Wizard()->GoForward();
+    Next.Wizard()->GoForward();
     const std::vector<std::string> Lines = Said();
     ASSERT_EQ(Lines.size(), 1u);
     EXPECT_NE(Lines[0].find("[Warning]"), std::string::npos) << Lines[0];

@@ -670,6 +670,45 @@ TFamilyPage* ShownPage(TForm_Tessaly& Form) {
                : nullptr;
 }
 
+// Catches the reason a family starts from its start values said on the console alone, and a first
+// page that goes on refusing the values replaced: the flat pack left with every pin absent starts
+// from its start values and says so in a box (on the Messages panel, with nobody to see one) when
+// it is chosen, and only then, once, naming the field by its caption; its first page draws the
+// footprint of the start values, and Finish writes it.
+TEST_F(WizardFamilyPagesTest, StoredValuesRefusedAreSaidInABoxWhenTheFamilyIsChosen) {
+    {
+        TForm_Tessaly Cancelled("", false, false);
+        ASSERT_NE(test::OpenFamily(Cancelled, "CFP"), nullptr);
+        TFamilyPage* Page = ShownPage(Cancelled);
+        ASSERT_NE(Page, nullptr);
+        test::TypeInto(Page->findChild<TXPEdit*>("ecAbsentPins"), "1,2,3,4,5,6,7,8,9,10");
+        ASSERT_FALSE(PreviewReasons(*Page).isEmpty());
+    }
+    const auto& Lines = Client->Messages()->Lines();
+    const size_t Before = Lines.size();
+    const std::string Target = Folder.File("cfp");
+    TForm_Tessaly Form(Target, false, true);
+    EXPECT_EQ(Lines.size(), Before);
+    TFootprintGenerator* Generator = test::OpenFamily(Form, "CFP");
+    ASSERT_NE(Generator, nullptr);
+    ASSERT_EQ(Lines.size(), Before + 1);
+    EXPECT_EQ(
+        Lines.back().MessageText,
+        "The stored CFP values fail the checks (Invalid quantity 1,2,3,4,5,6,7,8,9,10 in field \"Absent "
+        "Pins\" of the page \"CFP Package Overall Dimensions\": it leaves out every pin of the 10-pin "
+        "package: a list that leaves at least one is accepted), so CFP starts from its start values");
+    TFamilyPage* Page = ShownPage(Form);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(PreviewReasons(*Page), QStringList{});
+    EXPECT_EQ(Page->findChild<TXPEdit*>("ecAbsentPins")->Text(), "");
+    Form.Wizard()->GoBack();
+    Form.Wizard()->GoForward();
+    EXPECT_EQ(Lines.size(), Before + 1);
+    Form.Wizard()->OnFinishClick(Form.Wizard());
+    EXPECT_TRUE(Form.Flow().FootprintWritten()) << MessagesText(*Client);
+    EXPECT_TRUE(Generator->Footprint().ends_with("-10N")) << Generator->Footprint();
+}
+
 // Catches a page held by values its chain calculated from an entry since mended (a heel spacing
 // of 7986.83 from a width of 4000, stored beyond the host's reach and refused before the chain
 // could calculate it again), and such a value told with the noise of its binary digits
@@ -859,6 +898,38 @@ std::vector<std::string> PreviewMessages(const TFamilyPage& Page) {
         for (const QString& Line : Page.Label_PreviewMessages->text().split('\n'))
             Lines.push_back(Line.toStdString());
     return Lines;
+}
+
+// Catches a footprint that cannot be written told beside what it would be warned for when written
+// ("is written, but its lands ... reach past its courtyard"), and two leads side by side that
+// overlap named by fields that do not size them (the toe and heel fillets, which size the lands'
+// length): SOT223's side fillet of 3 widens the leads' lands into one another; the preview, Next's
+// box and Finish's box say that alone, naming the side fillet, the one field of the page that sizes
+// it, and nothing is written.
+TEST_F(WizardFamilyPagesTest, LandsThatOverlapAreToldAloneByWhatSizedThem) {
+    const std::string Target = Folder.File("sot223");
+    TForm_Tessaly Form(Target, false, true);
+    ASSERT_NE(test::OpenFamily(Form, "SOT223"), nullptr);
+    TFamilyPage* Page = NextToPageWithControl(Form, "ecJSmin");
+    ASSERT_NE(Page, nullptr);
+    auto* Defaults = Page->findChild<QWidget*>("checkbox_Fillets");
+    QTest::mouseClick(Defaults, Qt::LeftButton, {}, QPoint(6, Defaults->height() / 2));
+    test::TypeInto(Page->findChild<TXPEdit*>("ecJSmin"), "3");
+    const std::string Fault =
+        "lands \"1\" and \"2\" overlap on the top layer (field \"Side Fillet (JS Min)\")";
+    EXPECT_EQ(PreviewMessages(*Page),
+              std::vector<std::string>{"\u2022 The footprint cannot be written: its " + Fault});
+    const std::string Box = std::string(cInvalidPageText) + "\n\nIts " + Fault;
+    const int32_t Typed = Form.Flow().ActivePage();
+    Form.Wizard()->GoForward();
+    EXPECT_EQ(Form.Flow().ActivePage(), Typed);
+    EXPECT_EQ(Client->Messages()->Lines().back().MessageText, Box);
+    const size_t Before = Client->Messages()->Lines().size();
+    Form.Wizard()->OnFinishClick(Form.Wizard());
+    EXPECT_FALSE(Form.Flow().FootprintWritten());
+    ASSERT_EQ(Client->Messages()->Lines().size(), Before + 1);
+    EXPECT_EQ(Client->Messages()->Lines().back().MessageText, Box);
+    EXPECT_FALSE(std::filesystem::exists(Target + ".PcbLib"));
 }
 
 // What the batch reports of a row whose generator Controller fills, written into a new library at
@@ -1510,6 +1581,52 @@ TEST_F(WizardFamilyPagesTest, APinListThatLeavesNoPinIsRefusedOnThePages) {
         }
         Form.Wizard()->OnFinishClick(Form.Wizard());
         EXPECT_FALSE(Form.Flow().FootprintWritten());
+    }
+}
+
+// Catches a DPAK lead that the pin count no longer has kept trimmed, out of the table where it
+// could be unticked, warned under the preview ("names no lead") and written by Finish without the
+// question the preview's warning calls for: lead 3 trimmed, then 3 pins (or 1) typed, the table
+// lists the leads left, the preview and Finish say nothing, and the footprint of the leads left is
+// written (lead 2 is trimmed from the start); the 4 pins typed again have lead 3 untrimmed.
+TEST_F(WizardFamilyPagesTest, ALeadThePinCountNoLongerHasLeavesTheTrimmedList) {
+    const struct {
+        const char* Pins;
+        int Leads;
+        const char* Written;  // the end of the footprint's name: its pads
+    } Cases[] = {{"3", 2, "-2N"}, {"1", 0, "-1N"}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Pins);
+        TForm_Tessaly Form(Folder.File(std::string("dpak") + Case.Pins), false, true);
+        TFootprintGenerator* Generator = test::OpenFamily(Form, "DPAK");
+        ASSERT_NE(Generator, nullptr);
+        TFamilyPage* Page = ShownPage(Form);
+        ASSERT_NE(Page, nullptr);
+        auto* Table = Page->findChild<TXPTreeList*>("TreeList_PinOptions");
+        auto* Pins = Page->findChild<TXPEdit*>("ecNref");
+        test::TypeInto(Pins, "4");  // the last case stored its count
+        ASSERT_EQ(Table->Count(), 3);
+        ASSERT_EQ(Table->Items(2)->Strings(1), "False");
+        Table->SetFocusedNode(Table->Items(2));
+        Table->OnClick(Table);
+        ASSERT_EQ(Table->Items(2)->Strings(1), "True");
+        test::TypeInto(Pins, Case.Pins);
+        EXPECT_EQ(Table->Count(), Case.Leads);
+        EXPECT_EQ(PreviewMessages(*Page), std::vector<std::string>{});
+
+        std::vector<std::string> Asked;
+        Form.Flow().ShowWarnedFootprintDialog = [&](const std::string& Question) {
+            Asked.push_back(Question);
+            return false;
+        };
+        test::TypeInto(Pins, "4");
+        ASSERT_EQ(Table->Count(), 3);
+        EXPECT_EQ(Table->Items(2)->Strings(1), "False");
+        test::TypeInto(Pins, Case.Pins);
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        EXPECT_EQ(Asked, std::vector<std::string>{});
+        EXPECT_TRUE(Form.Flow().FootprintWritten());
+        EXPECT_TRUE(Generator->Footprint().ends_with(Case.Written)) << Generator->Footprint();
     }
 }
 

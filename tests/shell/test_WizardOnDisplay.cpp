@@ -32,6 +32,7 @@
 
 #include "core/Coordinates.h"
 #include "core/host/HostUtil.h"
+#include "families/cfp/Definitions_CFP.h"
 #include "families/common/pages/PageKit.h"
 #include "families/qfn/pages/QFNPages.h"
 #include "families/soic/pages/SOICPages.h"
@@ -279,7 +280,9 @@ protected:
 
     // For each way out of the wizard (Cancel, Alt+C, Escape, the close button): a fresh wizard run
     // modally, brought by Reach to where it is tried; the way out must end it, and Check sees the
-    // boxes the run showed.
+    // boxes the run showed. Reach leaves values the family's checks refuse, which the run stores: each
+    // run after the first starts the family from its start values and says so first, in a box of its
+    // own, which Check is not shown.
     static void EachWayOut(
         const std::function<void(TForm_Tessaly&, TBoxReader&)>& Reach,
         const std::function<void(const char*, TForm_Tessaly&, const QStringList&)>& Check) {
@@ -294,6 +297,7 @@ protected:
             {"Escape", [&](TForm_Tessaly& Form) { QTest::keyClick(Focused(Form), Qt::Key_Escape); }},
             {"close button", [](TForm_Tessaly& Form) { Form.close(); }},
         };
+        bool First = true;
         for (const auto& [Name, WayOut] : WaysOut) {
             TBoxReader Boxes;
             TForm_Tessaly Form("", false, false);
@@ -307,7 +311,12 @@ protected:
                 Stuck);
             EXPECT_FALSE(Stuck) << Name;
             EXPECT_EQ(Result, mrCancel) << Name;
-            Check(Name, Form, Boxes.Texts);
+            QStringList Texts = Boxes.Texts;
+            const bool StartValuesSaid = !Texts.isEmpty() && Texts.front().startsWith("The stored ");
+            EXPECT_EQ(StartValuesSaid, !First) << Name;
+            if (StartValuesSaid) Texts.removeFirst();
+            First = false;
+            Check(Name, Form, Texts);
         }
     }
 
@@ -472,6 +481,40 @@ TEST_F(WizardOnDisplayTest, AnInvalidPageShowsTheWarningBox) {
               "Invalid data on page, please review it...\n\n" + std::string(cLeadWidthNotALength));
     EXPECT_EQ(Form.Flow().ActivePage(), Page);
     EXPECT_TRUE(Client->Messages()->Lines().empty());  // asked, not noted
+}
+
+// Catches why a family starts from its start values said on the console alone where a user could
+// see a box: the flat pack left by an earlier run with every pin absent says so in a box, with its
+// caption, as it is chosen, and not on the Messages panel.
+TEST_F(WizardOnDisplayTest, StoredValuesRefusedAreSaidInABox) {
+    {
+        TForm_Tessaly Left("", false, false);
+        for (const auto& Generator : Left.Flow().Generators())
+            if (Generator->GetGeneratorName() == "CFP")
+                static_cast<TCFPPackageDefinition*>(Generator->PackageDef())->AbsentPins =
+                    "1,2,3,4,5,6,7,8,9,10";
+    }
+    TForm_Tessaly Form("", false, false);
+    Form.show();
+    const QList<QTreeWidgetItem*> Cfp = Form.FamilyList()->findItems("CFP", Qt::MatchExactly);
+    ASSERT_FALSE(Cfp.isEmpty());
+    Form.FamilyList()->setCurrentItem(Cfp.first());
+    Click(Form.Wizard()->Button_Next);
+    QString Title, Text;
+    const auto Seen = WhenShown<QMessageBox>([&](QMessageBox* Box) {
+        Title = Box->windowTitle();
+        Text = Box->text();
+        Box->button(QMessageBox::Ok)->click();
+    });
+    Click(Form.Wizard()->Button_Next);
+    ASSERT_TRUE(WaitFor([&] { return *Seen; }));
+    EXPECT_EQ(Title, "Tessaly");
+    EXPECT_TRUE(
+        Text.startsWith("The stored CFP values fail the checks (Invalid quantity 1,2,3,4,5,6,7,8,9,10"))
+        << Text.toStdString();
+    EXPECT_TRUE(Text.endsWith("), so CFP starts from its start values")) << Text.toStdString();
+    EXPECT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage()));
+    EXPECT_TRUE(Client->Messages()->Lines().empty());  // shown, not noted
 }
 
 // Catches the box of a field that does not read opening again on the Enter that closed it (the

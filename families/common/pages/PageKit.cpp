@@ -359,11 +359,12 @@ void TFamilyPage::DrawModel() {
         GenerateFootprintPreview(FGenBase, &Lands, &Warnings, &Named);
         Label_PreviewRefusal->hide();
         // What the footprint shown would be refused or warned for when it is written, by the checks
-        // of a footprint written.
+        // of a footprint written: a refused one is warned for nothing.
         if (Lands.Refusal)
             Messages.push_back("The footprint cannot be written: " + LandFaultWords(*Lands.Refusal));
-        for (const TDrawnWarning& Warning : Warnings)
-            Messages.push_back(WarningWords(FGenBase, this, Warning, "The footprint is written, but"));
+        else
+            for (const TDrawnWarning& Warning : Warnings)
+                Messages.push_back(WarningWords(FGenBase, this, Warning, "The footprint is written, but"));
     } catch (const std::exception& Error) {
         ClearFootprintPreview();
         std::vector<std::string> Reasons = FaultReasons();
@@ -570,7 +571,8 @@ bool TFamilyPage::Captions(std::string_view Name) const {
     return false;
 }
 
-TLandColumns TFamilyPage::LandColumnsShown(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown) {
+TLandColumns TFamilyPage::LandColumnsShown(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                           const TLandFault* Fault) {
     // The columns the page shown shows; without any (or without a page), those the family's pages
     // show. A column no page shows is left out: the user has no field of that name.
     const auto Kept = [&](const std::string& Columns, bool Here) {
@@ -592,7 +594,7 @@ TLandColumns TFamilyPage::LandColumnsShown(TFamilyGeneratorBase& Generator, cons
         const std::string Here = Shown != nullptr ? Kept(All, true) : std::string();
         return Here.empty() ? Kept(All, false) : Here;
     };
-    const TLandColumns All = Generator.LandColumns();
+    const TLandColumns All = Fault != nullptr ? Generator.LandColumnsOf(*Fault) : Generator.LandColumns();
     // Silkscreen over copper is the outline's fault as a whole, told alike on every page and at
     // Finish: by every field of the pages that places the outline.
     return {Columns(All.Spacing), Columns(All.Courtyard), Kept(All.Silkscreen, false)};
@@ -600,7 +602,7 @@ TLandColumns TFamilyPage::LandColumnsShown(TFamilyGeneratorBase& Generator, cons
 
 std::string TFamilyPage::LandFaultWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
                                         const TLandFault& Fault) {
-    return InFamilyWords(Generator, Shown, LandFaultText(Fault, LandColumnsShown(Generator, Shown)));
+    return InFamilyWords(Generator, Shown, LandFaultText(Fault, LandColumnsShown(Generator, Shown, &Fault)));
 }
 
 std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
@@ -615,13 +617,15 @@ std::string TFamilyPage::WarningWords(TFamilyGeneratorBase& Generator, const TFa
 
 std::vector<std::string> TFamilyPage::DrawnWarningWords(TFamilyGeneratorBase& Generator,
                                                         const TFamilyPage* Shown, const std::string& Lead) {
+    TLandFaults Lands;
     std::vector<TDrawnWarning> Warnings;
     const TLandColumns Named = LandColumnsShown(Generator, Shown);
     try {
-        CheckFootprintDrawing(Generator, nullptr, &Warnings, &Named);
+        CheckFootprintDrawing(Generator, &Lands, &Warnings, &Named);
     } catch (const std::exception&) {
         return {};
     }
+    if (Lands.Refusal) return {};
     std::vector<std::string> Words;
     for (const TDrawnWarning& Warning : Warnings)
         Words.push_back(WarningWords(Generator, Shown, Warning, Lead));
@@ -707,8 +711,9 @@ std::optional<TFamilyPage::TUndrawnReason> TFamilyPage::UndrawnReason() const {
         return TUndrawnReason{Error.FieldText(), Error.FieldText().Names()};
     }
     if (!Lands.Refusal) return std::nullopt;
-    return TUndrawnReason{LandFaultText(*Lands.Refusal, LandColumnsShown(FGenBase, this)),
-                          LandFaultText(*Lands.Refusal, LandColumnsShown(FGenBase, nullptr)).Names()};
+    const TLandFault& Fault = *Lands.Refusal;
+    return TUndrawnReason{LandFaultText(Fault, LandColumnsShown(FGenBase, this, &Fault)),
+                          LandFaultText(Fault, LandColumnsShown(FGenBase, nullptr, &Fault)).Names()};
 }
 
 void TFamilyPage::RefuseUndrawnFootprint() const {

@@ -234,7 +234,7 @@ public:
     // courtyard, silkscreen over copper, a thermal pad its name counts left out ...), each a
     // sentence in the words of Shown as InFamilyWords gives them, the checks' words after Lead
     // ("The footprint "X" will be written, but"), found by drawing it as the preview does. None when
-    // it cannot be drawn: writing it says why.
+    // it cannot be drawn or written (lands that overlap): writing it says why.
     static std::vector<std::string> DrawnWarningWords(TFamilyGeneratorBase& Generator,
                                                       const TFamilyPage* Shown, const std::string& Lead);
 
@@ -403,8 +403,9 @@ private:
     // A control of this page shows the value the checks call Name.
     bool Captions(std::string_view Name) const;
     // The family's land columns that Shown shows, all those the pages show when it shows none or
-    // there is none.
-    static TLandColumns LandColumnsShown(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown);
+    // there is none; with Fault, of those the ones that size what it names.
+    static TLandColumns LandColumnsShown(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                         const TLandFault* Fault = nullptr);
     // Texts one a line, each marked as the start of a message.
     static QString MessageLines(const std::vector<std::string>& Lines);
     // Why the footprint the records make now cannot be written, with the fields to look at: what

@@ -1,5 +1,7 @@
 #include "families/dpak/pages/DPAKPages.h"
 
+#include <algorithm>
+
 #include "core/base/NumberText.h"
 #include "families/common/pages/PageFactory.h"
 #include "ui/XPCombo.h"
@@ -79,10 +81,18 @@ TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
         .Gives({"PinCount"});
 }
 
+namespace {
+
+// A count the family refuses (the page says so) keeps the table of the last one it took.
+bool LeadCountTaken(const TDPAKPackageDefinition& Pkg) {
+    return Pkg.Nref >= 0 && Pkg.Nref <= cMaxDPAKLeadCount;
+}
+
+}  // namespace
+
 void TFrame_DPAKPackage::SetState_PinTable() {
     const TDPAKPackageDefinition& Pkg = *FGen.PackageDef();
-    // A count the family refuses (the page says so) keeps the table of the last one it took.
-    if (Pkg.Nref < 0 || Pkg.Nref > cMaxDPAKLeadCount) return;
+    if (!LeadCountTaken(Pkg)) return;
     const std::vector<std::string> Trimmed = SplitCommaList(Pkg.TrimmedPins);
     TreeList_PinOptions->BeginUpdate();
     TreeList_PinOptions->ClearNodes();
@@ -93,6 +103,9 @@ void TFrame_DPAKPackage::SetState_PinTable() {
         Node->SetStrings(Column_IsTrimmed, IsTrimmed ? "True" : "False");
     }
     TreeList_PinOptions->EndUpdate();
+    // The trimmed leads are those the table shows, where alone a lead can be unticked: one the
+    // count no longer has leaves the list.
+    StoreTrimmedPins();
     // The list follows the count; selecting its last entry here stores nothing.
     const auto Change = std::move(cbTabDesignator->OnChange);
     cbTabDesignator->OnChange = nullptr;
@@ -104,8 +117,11 @@ void TFrame_DPAKPackage::SetState_PinTable() {
 }
 
 void TFrame_DPAKPackage::StoreTrimmedPins() {
+    // The table is rebuilt after a new count is read: its rows past that count are no leads.
+    int Leads = TreeList_PinOptions->Count();
+    if (LeadCountTaken(*FGen.PackageDef())) Leads = std::min(Leads, FGen.PackageDef()->Nref);
     std::string List;
-    for (int I = 0; I < TreeList_PinOptions->Count(); ++I)
+    for (int I = 0; I < Leads; ++I)
         if (TreeList_PinOptions->Items(I)->Strings(Column_IsTrimmed).compare("True", Qt::CaseInsensitive) ==
             0)
             List += (List.empty() ? "" : ",") + IntToStr(I + 1);

@@ -1,6 +1,7 @@
 // The ten wizard pages of the DPAK family. The package page counts the tab among the pins and lists
 // the leads in a table where a click marks a lead trimmed (no pad) or not, beside the tab's
-// designator; a new pin count rebuilds the table and moves the tab to the last number. The other
+// designator; a new pin count rebuilds the table (a lead it no longer has is no longer trimmed) and
+// moves the tab to the last number. The other
 // pages are the shared ones with DPAK's two groups of lands: the leads' and the tab's.
 #pragma once
 
@@ -15,8 +16,9 @@ class TFrame_DPAKPackage final : public TFamilyPage {
 public:
     explicit TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator);
 
-    // One row per lead with its trimmed mark from the package's list; the tab designator list
-    // "1" .. pins + 1 with the last one selected, storing nothing.
+    // One row per lead with its trimmed mark from the package's list, which then names only the
+    // leads the table shows; the tab designator list "1" .. pins + 1 with the last one selected,
+    // storing nothing.
     void SetState_PinTable();
     // The trimmed leads, in row order, into both records (and the name's pad count).
     void GetState_TrimmedPins();

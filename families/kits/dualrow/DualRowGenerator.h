@@ -171,6 +171,16 @@ inline TColumnNames JoinedColumns(std::initializer_list<TColumnNames> Lists) {
     return Joined;
 }
 
+// "Pitch, Bmin, Bmax": a list of TLandColumns.
+inline std::string ColumnsText(const TColumnNames& Columns) {
+    std::string Joined;
+    for (std::string_view Column : Columns) {
+        if (!Joined.empty()) Joined += ", ";
+        Joined += Column;
+    }
+    return Joined;
+}
+
 // The columns a dual-row family's drawn faults name (LandColumns), each only where the row gave it:
 // Lands, those its lands are placed and sized from (the body width that G is trimmed to among
 // them). Lands reach past the courtyard along the rows, where the body length sizes it, or where the
@@ -178,15 +188,7 @@ inline TColumnNames JoinedColumns(std::initializer_list<TColumnNames> Lists) {
 // from the lands and Silkscreen.
 inline TLandColumns DualRowLandColumns(const TColumnNames& Lands, const TColumnNames& Courtyard,
                                        const TColumnNames& Silkscreen) {
-    const auto Text = [](const TColumnNames& Columns) {
-        std::string Joined;
-        for (std::string_view Column : Columns) {
-            if (!Joined.empty()) Joined += ", ";
-            Joined += Column;
-        }
-        return Joined;
-    };
-    return {Text(Lands), Text(Courtyard), Text(JoinedColumns({Lands, Silkscreen}))};
+    return {ColumnsText(Lands), ColumnsText(Courtyard), ColumnsText(JoinedColumns({Lands, Silkscreen}))};
 }
 
 }  // namespace tessaly

@@ -67,9 +67,10 @@ std::vector<std::string> Bodies(const std::vector<std::string>& Descriptions) {
 }
 
 // Catches a body length or width that a smaller one typed before keeps lower, in this session and
-// the next: the minimum no page shows, lowered to follow the maximum typed, was kept and stored
-// lowered, so that D 6.22 by E 6.73 was described as 6.21 x 6.73 before 6.0 by 6.5 was typed and
-// as 6.11 x 6.62 after it. The stored minima are D 6.2 and E 6.72.
+// the next: the minimum no page shows keeps its stored value and follows the maximum typed from it,
+// not from a lower one it followed before (it is neither kept nor stored lowered), so that D 6.22 by
+// E 6.73 is described as 6.21 x 6.73 before and after 6.0 by 6.5 is typed. The stored minima are
+// D 6.2 and E 6.72.
 TEST_F(DPAKPagesTest, TheSameTypedBodyIsDescribedAlikeWhateverWasTypedBefore) {
     const std::string Stored = "Body 6.20x6.72mm (max)", Large = "Body 6.21x6.73mm (max)",
                       Small = "Body 6.00x6.50mm (max)";

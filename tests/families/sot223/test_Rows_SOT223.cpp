@@ -32,7 +32,8 @@ using TRowCase = test::TTableRow;
 class SOT223RowTest : public test::TRowTableTest {};
 
 // Catches a body width or length taken turned round, which its maximum alone sizes, a tab width
-// taken as a range the other way round, and a body of no width drawn.
+// taken as a range the other way round, a body of no width drawn, and two leads that overlap named
+// by every column of the lands (the toe and heel goals among them).
 TEST_P(SOT223RowTest, RowGivesItsFootprintOrNamesItsColumns) {
     const TRowCase& Case = GetParam();
     test::ExpectRow(Write<TGeneratorController_SOT223>(Changed(Base(), Case.Changes)), Case.Expected, cUsual);
@@ -61,7 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{"BodyOfNoWidth",
                  {{"E1min", "0"}, {"E1max", "0"}},
                  Refused({NOT_DRAWN("SOT230P700X180-4N",
-                                    "its 3D body has an outline of no area (columns E1max)")})}),
+                                    "its 3D body has an outline of no area (columns E1max)")})},
+        // Two leads side by side meet across the pitch: the toe and heel goals, which size the
+        // lands' length, size nothing of it.
+        TRowCase{"LeadsSideBySideOverlap",
+                 {{"JTmin", "0.35"}, {"JHmin", "0.35"}, {"JSmin", "3"}, {"JS2min", "0"}},
+                 Refused({NOT_DRAWN("SOT230P700X180-4N",
+                                    "its lands \"1\" and \"2\" overlap on the top layer (columns Pitch, "
+                                    "Bmin, Bmax, JSmin)")})}),
     test::TableRowName);
 
 class SOT223RowsTest : public test::TRowCaseTest {};
