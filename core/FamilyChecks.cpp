@@ -278,6 +278,13 @@ bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long
     return Result;
 }
 
+bool TValueChecks::LandSizesOrNone(std::initializer_list<std::pair<const char*, long double>> Sizes) {
+    bool Result = true;
+    for (const auto& [Field, Size] : Sizes)
+        Result = (Size > 0 ? DrawableSize(Size, Field) : HostLength(Size, Field)) && Result;
+    return Result;
+}
+
 const TColumnLength* NarrowestSide(std::span<const TColumnLength> Sides) {
     const TColumnLength* Narrowest = nullptr;
     for (const TColumnLength& Side : Sides)

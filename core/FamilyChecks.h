@@ -251,6 +251,9 @@ public:
     bool HostLengths(std::initializer_list<std::pair<const char*, long double>> Lengths);
     // A positive length the host can place: a pad size, a pitch.
     bool DrawableSize(long double Value, std::string_view Field);
+    // Each (field, value) a land of 0 (none) or a drawable size: a thermal land of a size below the
+    // host's unit would be drawn as a pad of no size.
+    bool LandSizesOrNone(std::initializer_list<std::pair<const char*, long double>> Sizes);
     // A drill ("DrillSize") that leaves copper in the pad of Pads' sides: narrower than the
     // narrowest side above 0 (DrillLeavesCopper).
     bool DrillInPads(long double Drill, std::span<const TColumnLength> Pads);

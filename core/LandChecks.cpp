@@ -12,6 +12,7 @@
 
 #include "core/Coordinates.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "host/files/ClosedOutline.h"
 
 namespace tessaly {
@@ -681,8 +682,6 @@ TLandFaults CheckLands(std::span<const TLand> Lands, const std::optional<TCourty
     return Faults;
 }
 
-std::string Quote(const std::string& Text) { return "\"" + Text + "\""; }
-
 // A warning names this many lands or pairs, then says how many more there are.
 constexpr size_t cNamedLands = 8;
 
@@ -724,8 +723,8 @@ bool NaturallyBefore(std::string_view A, std::string_view B) {
 // ""8" and "9"", as found, or in the pins' order.
 std::string PairText(const TLandFault& Overlap, bool InOrder = false) {
     const bool Swap = InOrder && NaturallyBefore(Overlap.OtherLand, Overlap.Land);
-    return Quote(Swap ? Overlap.OtherLand : Overlap.Land) + " and " +
-           Quote(Swap ? Overlap.Land : Overlap.OtherLand);
+    return Quoted(Swap ? Overlap.OtherLand : Overlap.Land) + " and " +
+           Quoted(Swap ? Overlap.Land : Overlap.OtherLand);
 }
 
 // "its lands "1", "2" and "3"", the first few in the pins' order and how many more.
@@ -735,7 +734,7 @@ std::string LandListText(std::vector<std::string> Names) {
     std::string Text = Names.size() == 1 ? "its land" : "its lands";
     const size_t Named = std::min(Names.size(), cNamedLands);
     for (size_t I = 0; I < Named; ++I)
-        Text += (I == 0 ? " " : I + 1 < Named || Named < Names.size() ? ", " : " and ") + Quote(Names[I]);
+        Text += (I == 0 ? " " : I + 1 < Named || Named < Names.size() ? ", " : " and ") + Quoted(Names[I]);
     if (Named < Names.size())
         Text += " and " + IntToStr(static_cast<int64_t>(Names.size() - Named)) + " more";
     return Text;
@@ -1064,7 +1063,7 @@ std::vector<std::string> SplitColumns(std::string_view Columns) {
 TFieldText LandFaultText(const TLandFault& Fault, const TLandColumns& Columns) {
     switch (Fault.Kind) {
         case eLandFault_PastCourtyard:
-            return WithColumns("its land " + Quote(Fault.Land) + " reaches past its courtyard",
+            return WithColumns("its land " + Quoted(Fault.Land) + " reaches past its courtyard",
                                Columns.Courtyard);
         case eLandFault_Overlap:
         case eLandFault_Touch:

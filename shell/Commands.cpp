@@ -18,6 +18,7 @@
 #include "batch/dialog/Form_Tessaly_Batch.h"
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
+#include "core/base/TextUtil.h"
 #include "core/host/HostUtil.h"
 #include "reports/GeneralReport.h"
 #include "shell/WidgetApplication.h"
@@ -102,8 +103,8 @@ void WarnUnknownParameters(const TParameterList& Parameters) {
         const bool Known = std::any_of(std::begin(cBatchParameters), std::end(cBatchParameters),
                                        [&](std::string_view Known) { return SameText(Known, Name); });
         if (!Known)
-            AddWarning("Unknown parameter \"" + Name +
-                       "\" of \"BatchPCBLibCreate\" ignored; the parameters are " +
+            AddWarning("Unknown parameter " + Quoted(Name) +
+                       " of \"BatchPCBLibCreate\" ignored; the parameters are " +
                        QuotedList(cBatchParameters, [](std::string_view Item) { return Item; }));
     }
 }
@@ -116,19 +117,20 @@ std::string NoPackageListReason(const std::string& FileName) {
     const bool Pattern = Path.find_first_of("*?") != std::string::npos;
     if (!Pattern && !Path.empty() && Path.back() != '/') {
         if (fs::is_directory(Path, Error))
-            return "No package list file (.csv or .xls) found in the folder \"" + FileName + "\"";
-        if (!fs::exists(Path, Error)) return "The package list file \"" + FileName + "\" does not exist";
+            return "No package list file (.csv or .xls) found in the folder " + QuotedPath(FileName);
+        if (!fs::exists(Path, Error))
+            return "The package list file " + QuotedPath(FileName) + " does not exist";
         std::string Text =
-            "The file \"" + FileName + "\" is not a package list: only .csv and .xls files are read";
+            "The file " + QuotedPath(FileName) + " is not a package list: only .csv and .xls files are read";
         if (UpperCase(fs::path(Path).extension().string()) == ".XLSX")
             Text += " (save the workbook as .xls or .csv)";
         return Text;
     }
     const fs::path Folder = fs::path(Path).parent_path();
     if (!Folder.empty() && !fs::is_directory(Folder, Error))
-        return "No package list file for \"" + FileName + "\": the folder \"" + Folder.string() +
-               "\" does not exist";
-    return "No package list file (.csv or .xls) found for \"" + FileName + "\"";
+        return "No package list file for " + QuotedPath(FileName) + ": the folder " +
+               QuotedPath(Folder.string()) + " does not exist";
+    return "No package list file (.csv or .xls) found for " + QuotedPath(FileName);
 }
 
 // Every message of the run on its own line of the Messages panel, with its file and package.
@@ -188,7 +190,7 @@ void RunBatchPCBLibCreate(const std::string& AParameters) {
             std::vector<TFootprintMode> Modes;
             for (size_t Index = 0; Index < cFootprintModeCount; ++Index)
                 Modes.push_back(static_cast<TFootprintMode>(Index));
-            AddWarning("Unknown \"FootprintMode\" \"" + Text + "\": \"" +
+            AddWarning("Unknown \"FootprintMode\" " + Quoted(Text) + ": \"" +
                        std::string(FootprintModeToText(FootprintMode)) +
                        "\" is used; the footprint modes are " + QuotedList(Modes, FootprintModeToText));
         }
@@ -205,7 +207,7 @@ void RunBatchPCBLibCreate(const std::string& AParameters) {
             std::vector<TNamingMethod> Methods;
             for (size_t Index = 0; Index < cNamingMethodCount; ++Index)
                 Methods.push_back(static_cast<TNamingMethod>(Index));
-            AddWarning("Unknown \"NamingMethod\" \"" + Text + "\": \"" +
+            AddWarning("Unknown \"NamingMethod\" " + Quoted(Text) + ": \"" +
                        std::string(NamingMethodToText(NamingMethod)) + "\" is used; the naming methods are " +
                        QuotedList(Methods, NamingMethodToText));
         }
@@ -245,7 +247,8 @@ void RunBatchPCBLibCreate(const std::string& AParameters) {
         std::error_code Error;
         fs::create_directories(fs::path(OutputFolder), Error);
         if (!fs::is_directory(fs::path(OutputFolder))) {
-            const std::string Reason = "The output folder \"" + OutputFolder + "\" could not be created" +
+            const std::string Reason = "The output folder " + QuotedPath(OutputFolder) +
+                                       " could not be created" +
                                        (Error ? ": " + Error.message() : std::string());
             AddError(Reason);
             throw std::runtime_error(Reason);

@@ -28,6 +28,7 @@
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
 #include "core/RunModeler.h"
+#include "core/base/TextUtil.h"
 #include "core/host/HostUtil.h"
 #include "families/FamilyPages.h"
 #include "families/FamilyRegistry.h"
@@ -655,8 +656,8 @@ void TForm_Tessaly::UpdateDestinationPath() {
     Label_DestinationPath->setText("The footprint will be written into:\n" + WrappableAtFolders(Path));
     Label_FinishPath->setText(Generator == nullptr
                                   ? QString()
-                                  : "The footprint \"" + Q(Generator->Footprint()) +
-                                        "\" will be written into:\n" + WrappableAtFolders(Path));
+                                  : "The footprint " + Q(Quoted(Generator->Footprint())) +
+                                        " will be written into:\n" + WrappableAtFolders(Path));
 }
 
 void TForm_Tessaly::BrowseForPcbLib() {

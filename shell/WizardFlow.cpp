@@ -13,6 +13,7 @@
 #include "core/FootprintUtilities.h"
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
+#include "core/base/TextUtil.h"
 #include "core/host/HostUtil.h"
 #include "families/common/pages/PageKit.h"
 #include "host/api/MessagesReader.h"
@@ -177,7 +178,7 @@ host::HostRef<host::IPCB_LibComponent> FindDefaultComponent(
 
 std::string FootprintExistsText(const std::string& FootprintName) {
     if (FootprintName.empty()) return "The PcbLib footprint has no name";
-    return "The PcbLib footprint \"" + FootprintName + "\" already exists in the library";
+    return "The PcbLib footprint " + Quoted(FootprintName) + " already exists in the library";
 }
 
 bool FootprintExistsInLibrary(const std::string& Name, const std::string& Path) {
@@ -660,7 +661,7 @@ bool TWizardFlow::Finish() {
         std::string Warned;
         for (const std::string& Warning : TFamilyPage::DrawnWarningWords(
                  *Family, ShownPage(),
-                 "The footprint \"" + Generator->Footprint() + "\" will be written, but"))
+                 "The footprint " + Quoted(Generator->Footprint()) + " will be written, but"))
             Warned += (Warned.empty() ? "" : "\n") + Warning;
         if (!Warned.empty() && !AskWriteWarnedFootprint(Warned)) return false;
     }

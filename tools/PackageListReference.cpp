@@ -762,7 +762,8 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
     Page.Paragraph({
         "A row whose values cannot make a footprint (a pitch not above the lead width, a count the family",
         "does not take, a lead's drill as wide as its land's narrow side, also where the pitch trims the",
-        "land, drills of different leads that touch or overlap, lands of different pins that overlap by",
+        "land, drills of different leads, or a lead's drill and a mounting hole, that touch or overlap,",
+        "lands of different pins that overlap by",
         "more than a tenth of the narrower land's width, a pin list that leaves out every pin, a ball map",
         "that leaves no ball) gets an error naming its columns, and no footprint; a mounting hole keeps its",
         "documented size. A value the",

@@ -161,13 +161,7 @@ bool TFootprintGenerator_QFN2ROW::CheckLandValues() {
                         {"V2", Fp.V2ref},
                         {"A", Fp.Aref},
                         {"B", Fp.Bref}});
-    // A thermal land of 0 is none; one below the host's unit would be drawn as a pad of no size.
-    for (const auto& [Field, Size] : {std::pair{"D2t", Fp.D2tref}, std::pair{"E2t", Fp.E2tref}}) {
-        if (Size > 0)
-            Checks.DrawableSize(Size, Field);
-        else
-            Checks.HostLength(Size, Field);
-    }
+    Checks.LandSizesOrNone({{"D2t", Fp.D2tref}, {"E2t", Fp.E2tref}});
     return Checks.Passed() && PadsDrawable;
 }
 

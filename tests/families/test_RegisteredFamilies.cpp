@@ -1058,6 +1058,10 @@ TEST_F(RegisteredFamiliesTest, RefusalsSayWhyAndNameTheColumnAtFault) {
         Cases.push_back({"CAPAE", Row, {{"Amax", "1e-9"}}, {"Amax"}, "its 3D cylinder has no height"});
     Cases.push_back(
         {"CAPAE", 1, {{"Dmin", "1e-9"}, {"Dmax", "1e-9"}}, {"Dmax"}, "its 3D cylinder has no radius"});
+    // A thermal land given below the host's unit, which would be a pad of no size.
+    for (const char* Land : {"E2t", "D2t"})
+        Cases.push_back(
+            {"LCC", 10, {{Land, "1e-9"}}, {Land}, "Invalid quantity 1e-9 in field " + std::string(Land)});
     // Where the user's decimal separator is the comma, "1,5" is a length.
     if (EnvironmentDecimalSeparator() == ".")
         for (const char* PackageType : {"BGA", "LGA"})

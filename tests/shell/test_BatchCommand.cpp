@@ -407,8 +407,8 @@ TEST_F(BatchFailureTest, ACommentCountsAlikeInTheReportSummaryAndConsole) {
 }
 
 // Catches warnings that fail a run that did its work, identical warnings repeated for every
-// package, unknown names and values taken in silence, a folder named without its separator left
-// unread, and a second report of the same minute replacing the first.
+// package, unknown names and values taken in silence or echoed whole, a folder named without its separator
+// left unread, and a second report of the same minute replacing the first.
 TEST_F(BatchFailureTest, WarningsAloneSucceedAndRepeatGroupedOnce) {
     // Fillet goals without their land values, three times: one warning line with its count.
     const std::string Partial = ",,Acme,MPC8,8,1.27,N,5.8,6.2,0.4,0.9,0.31,0.51,3.0,3.2,4.8,5.0,1.75,0.1,";
@@ -419,12 +419,14 @@ TEST_F(BatchFailureTest, WarningsAloneSucceedAndRepeatGroupedOnce) {
     fs::create_directories(Folder.File("lists"));
     WriteBytes(Folder.File("lists/parts.csv"), Text);
     const std::string Parameters = "FileName=" + Folder.File("lists") + "|OutputFolder=" + Out +
-                                   "|NamingMethod=eNamingMethod_ByMagic|Colour=Blue";
+                                   "|NamingMethod=eNamingMethod_ByMagic|Colour=Blue|" +
+                                   std::string(5000, 'Z') + "=1";
     const auto First = Host(Parameters);
     EXPECT_EQ(First.ExitCode, 0) << First.Output;
     for (const std::string& Line : std::vector<std::string>{
              "[Warning] Unknown parameter \"Colour\" of \"BatchPCBLibCreate\" ignored; the parameters are "
              "\"ConfirmPcbLibDeletion\", \"FootprintMode\"",
+             "[Warning] Unknown parameter \"" + std::string(64, 'Z') + "\u2026\" (5000 characters) of",
              "[Warning] Unknown \"NamingMethod\" \"eNamingMethod_ByMagic\": "
              "\"eNamingMethod_InputFile_FootprintName\" "
              "is used; the naming methods are \"eNamingMethod_CurrentPcbLib_FootprintName\"",

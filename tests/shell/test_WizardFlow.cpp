@@ -426,6 +426,9 @@ TEST_F(WizardFlowTest, ANamelessFootprintIsAskedForAName) {
               1);
     EXPECT_EQ(WarningsContaining("\"\""), 0);
     EXPECT_EQ(FootprintExistsText(""), "The PcbLib footprint has no name");
+    EXPECT_EQ(FootprintExistsText(std::string(100, 'N')),
+              "The PcbLib footprint \"" + std::string(64, 'N') +
+                  "\u2026\" (100 characters) already exists in the library");
 }
 
 // Catches a footprint left without a name written into a new library that is not yet a file, where

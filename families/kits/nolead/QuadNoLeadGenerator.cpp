@@ -149,13 +149,7 @@ bool TQuadNoLeadGenerator::CheckLandValues() {
                         {"V2", Fp.V2ref},
                         {"A", Fp.Aref},
                         {"B", Fp.Bref}});
-    // A thermal land of 0 is none; one below the host's unit would be drawn as a pad of no size.
-    for (const auto& [Field, Size] : {std::pair{"E2t", Fp.E2tref}, std::pair{"D2t", Fp.D2tref}}) {
-        if (Size > 0)
-            Checks.DrawableSize(Size, Field);
-        else
-            Checks.HostLength(Size, Field);
-    }
+    Checks.LandSizesOrNone({{"E2t", Fp.E2tref}, {"D2t", Fp.D2tref}});
     if (PackageDef()->PowerBarsExist) {
         // Calculated, the bar lands are the package's bars: named by their columns.
         const bool Copied = Fp.CalculatePowerPadFootprintDimensions;

@@ -23,7 +23,7 @@ void CheckOutlineLengths(TValueChecks& Checks, const TFootprintDefinition& Fp, b
                         {"V2", Fp.V2ref},
                         {"A", Fp.Aref},
                         {"B", Fp.Bref}});
-    if (ThermalLand) Checks.HostLengths({{"E2t", Fp.E2tref}, {"D2t", Fp.D2tref}});
+    if (ThermalLand) Checks.LandSizesOrNone({{"E2t", Fp.E2tref}, {"D2t", Fp.D2tref}});
     Checks.HostLengths(
         {{"ComponentBodyWidth", Fp.ComponentBodyWidth}, {"ComponentBodyLength", Fp.ComponentBodyLength}});
 }
