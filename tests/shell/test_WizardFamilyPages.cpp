@@ -932,6 +932,31 @@ TEST_F(WizardFamilyPagesTest, LandsThatOverlapAreToldAloneByWhatSizedThem) {
     EXPECT_FALSE(std::filesystem::exists(Target + ".PcbLib"));
 }
 
+// Catches stored values whose lands overlap holding the next run on a page before the field that
+// sized them: SOT223 left with a side fillet of 3 opens on those values, and Next goes on to the
+// fillets page, where the fillet is mended and the footprint written.
+TEST_F(WizardFamilyPagesTest, StoredLandsThatOverlapLetTheUserReachTheFieldThatSizedThem) {
+    {
+        TForm_Tessaly Cancelled("", false, false);
+        ASSERT_NE(test::OpenFamily(Cancelled, "SOT223"), nullptr);
+        TFamilyPage* Page = NextToPageWithControl(Cancelled, "ecJSmin");
+        ASSERT_NE(Page, nullptr);
+        auto* Defaults = Page->findChild<QWidget*>("checkbox_Fillets");
+        QTest::mouseClick(Defaults, Qt::LeftButton, {}, QPoint(6, Defaults->height() / 2));
+        test::TypeInto(Page->findChild<TXPEdit*>("ecJSmin"), "3");
+        ASSERT_FALSE(PreviewMessages(*Page).empty());
+    }
+    const std::string Target = Folder.File("sot223");
+    TForm_Tessaly Form(Target, false, true);
+    ASSERT_NE(test::OpenFamily(Form, "SOT223"), nullptr);
+    TFamilyPage* Page = NextToPageWithControl(Form, "ecJSmin");
+    ASSERT_NE(Page, nullptr) << MessagesText(*Client);
+    test::TypeInto(Page->findChild<TXPEdit*>("ecJSmin"), "0.5");
+    EXPECT_EQ(PreviewMessages(*Page), std::vector<std::string>{});
+    Form.Wizard()->OnFinishClick(Form.Wizard());
+    EXPECT_TRUE(Form.Flow().FootprintWritten()) << MessagesText(*Client);
+}
+
 // What the batch reports of a row whose generator Controller fills, written into a new library at
 // Path: each message with its kind.
 std::vector<std::string> BatchSays(hostimpl::THostClient& Client, TGeneratorController& Controller,
