@@ -503,6 +503,9 @@ private:
 
     TFamilyGeneratorBase& FGenBase;
     QWidget* FLastControl = nullptr;
+    // The controls a switch (BindSwitch) governs: disabled while it is ticked, yet the user's to
+    // type once it is unticked.
+    std::vector<const QWidget*> FSwitchGoverned;
     std::string FInvalidReason;
     std::vector<std::unique_ptr<TControlBinding>> FBindings;
     std::vector<std::pair<std::string, QString>> FValueCaptions;  // CaptionValue's
