@@ -720,17 +720,18 @@ void TFamilyPage::RefuseUndrawnFootprint() const {
     const std::optional<TUndrawnReason> Undrawn = UndrawnReason();
     if (!Undrawn) return;
     // The pages' order is the order the user mends in: a field further on holds its own page. A
-    // value the user cannot type there (calculated from the others) holds no page; one behind a
-    // ticked switch can be typed once it is unticked, and a page not yet shown has not set its
-    // switches from the records.
+    // value the user cannot type there (calculated from the others) holds no page. One behind a
+    // switch is typed while the stored switch is unticked: a page not yet shown has not written it.
+    const auto Typed = [](const TFamilyPage& Page, const QWidget& Control) {
+        for (const auto& [Governed, Ticked] : Page.FSwitchGoverned)
+            if (Governed == &Control) return !Ticked();
+        return Control.isEnabledTo(&Page);
+    };
     std::vector<const TFamilyPage*> Mended;
     for (const std::string& Name : Undrawn->Fields) {
         const TNamingPage Naming = NamingPage(FGenBase, nullptr, Name);
         const QWidget* Control = Naming.Shown.Binding != nullptr ? Naming.Shown.Binding->Control() : nullptr;
-        if (Control == nullptr) continue;
-        const auto& Switched = Naming.Page->FSwitchGoverned;
-        if (Control->isEnabledTo(Naming.Page) ||
-            std::find(Switched.begin(), Switched.end(), Control) != Switched.end())
+        if (Control != nullptr && Naming.Page != nullptr && Typed(*Naming.Page, *Control))
             Mended.push_back(Naming.Page);
     }
     const TFamilyPage* Last = nullptr;
@@ -976,8 +977,8 @@ QWidget* TFamilyPage::ControlBoundTo(const void* Field) const {
 
 TControlBinding& TFamilyPage::BindSwitch(TXPCheckBox* Box, TValueRef<bool> Switch,
                                          std::vector<QWidget*> Governed, TRefresh Refresh) {
+    for (const QWidget* W : Governed) FSwitchGoverned.emplace_back(W, Switch.Get);
     TControlBinding& Binding = BindCheck(Box, std::move(Switch));
-    FSwitchGoverned.insert(FSwitchGoverned.end(), Governed.begin(), Governed.end());
     Box->OnClick = [this, Box, &Binding, Governed = std::move(Governed), Refresh](QObject*) {
         const bool Checked = Box->GetChecked();
         for (QWidget* W : Governed) W->setEnabled(!Checked);

@@ -503,9 +503,9 @@ private:
 
     TFamilyGeneratorBase& FGenBase;
     QWidget* FLastControl = nullptr;
-    // The controls a switch (BindSwitch) governs: disabled while it is ticked, yet the user's to
-    // type once it is unticked.
-    std::vector<const QWidget*> FSwitchGoverned;
+    // The controls a switch (BindSwitch) governs, each with the switch's stored state: typed only
+    // while it is unticked, which a page not yet shown has not written to its controls.
+    std::vector<std::pair<const QWidget*, std::function<bool()>>> FSwitchGoverned;
     std::string FInvalidReason;
     std::vector<std::unique_ptr<TControlBinding>> FBindings;
     std::vector<std::pair<std::string, QString>> FValueCaptions;  // CaptionValue's
