@@ -62,7 +62,7 @@ calculates; what they wrote is read back, each row's messages found by its packa
     the cross at the origin on the same layer is open, and no outline;
   - a refusal (of any row) that names a field that is no column of its list: a value the family
     derived ("C1", "X") in place of the list's columns it came from;
-  - a line the batch writes on the console (stdout or stderr) longer than CONSOLE_BOUND (400)
+  - a line the batch writes on the console (stdout or stderr) longer than CONSOLE_BOUND (600)
     characters: every value a message quotes is cut.
 
 Lands and courtyards are read from the library written, independently of the batch's own checks.
@@ -117,8 +117,11 @@ TEXT = "abc"
 # The length of a free text the first row of each list is given, and the pins its pin lists name.
 LONG_TEXT = 20000
 LONG_PIN_LIST = 2000
-# Console lines longer than this (characters) are faults: every quoted value is cut.
-CONSOLE_BOUND = 400
+# Console lines longer than this (characters) are faults: every quoted value is cut. A warning names
+# the list's path, the row, the footprint, its lands and its columns, a few hundred characters with
+# two long values cut (the row's label and the footprint's name); one quoted whole is thousands.
+# The batch's own test holds its lines to the same bound.
+CONSOLE_BOUND = 600
 # Pin lists, whose entries name pins by their numbers.
 PIN_LISTS = {"AbsentPins", "TrimmedPins"}
 # Further texts a column is given, from its own: a density letter in lower case; a pin that is none.
